@@ -1,0 +1,21 @@
+# The two commands of the Quick start, and a few more for developers.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: play test build deps package clean
+
+play: build
+	./$(BUILD_DIR)/yamanero
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+deps:
+	@sh scripts/install-deps.sh
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,35 @@
+#include "application.h"
+
+#include "form1.h"
+#include "gameicon.h"
+#include "module1.h"
+#include "qtstartupdialogs.h"
+#include "grouplabelaccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+namespace yamanero {
+
+std::string strNickname;
+
+void SetUpApplication(QApplication& app)
+{
+    // The application's name is also the title of a message box that has none of its own.
+    QApplication::setApplicationName(QStringLiteral("Yamanero"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yamanero"));
+    app.setWindowIcon(GameIcon());
+    QAccessible::installFactory(&GroupLabelAccessible::Factory);
+}
+
+int RunGame(QApplication& app, Random& random)
+{
+    QtStartupDialogs dialogs;
+    if (!Module1Main(dialogs, strNickname))
+        return 0;
+    Form1 form(random, strNickname);
+    form.show();
+    return app.exec();
+}
+
+} // namespace yamanero

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class QApplication;
+
+namespace yamanero {
+
+class Random;
+
+/// The contestant's nickname as typed at start-up, kept for the whole run.
+extern std::string strNickname;
+
+/// Names the application the way the desktop knows it.
+void SetUpApplication(QApplication& app);
+
+/// Start-up and the game: asks for the nickname, then runs the game window until it closes.
+/// Returns the program's exit status.
+int RunGame(QApplication& app, Random& random);
+
+} // namespace yamanero

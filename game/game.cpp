@@ -1,0 +1,448 @@
+#include "game.h"
+
+#include "gameview.h"
+#include "ladder.h"
+#include "questionbank.h"
+#include "random.h"
+#include "texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace yamanero {
+
+namespace {
+
+const std::string kCR(1, kLineBreak);
+
+const char* const kTitle = "Yamanero";
+const char* const kFinalTitle = "Yamanero.";
+const char* const kBareCaptions[4] = {"A.", "B.", "C.", "D."};
+
+/// Capital letters for a choice caption: a..z become A..Z, everything else stays.
+std::string UpperCase(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+/// A caption's letter, dot and (on later questions) its space: the first three characters.
+std::string CaptionHead(const std::string& caption)
+{
+    return caption.substr(0, 3);
+}
+
+struct FriendKind {
+    double threshold; ///< above this total the friend guesses a wrong letter
+    int confidenceBase;
+};
+
+constexpr FriendKind kFriends[3] = {{2000000, 80}, {500000, 60}, {20000, 30}};
+
+} // namespace
+
+Game::Game(GameView& view, Random& random, const std::string& strNickname)
+    : view_(view)
+    , random_(random)
+    , strNickname_(strNickname)
+{
+}
+
+void Game::CloseWindow()
+{
+    closed_ = true;
+    view_.CloseWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game, intro sweep and restart
+
+void Game::Form_Load()
+{
+    if (closed_)
+        return;
+    Initialize();
+}
+
+void Game::Initialize()
+{
+    random_.Randomize();
+    state_.blnPlaying = false;
+    state_.blnCheckOffered = false;
+    view_.SetQuestionText(WelcomeText());
+    view_.SetLevelBackColour(0, Colour::Navy);
+    view_.SetTotalText("0");
+    LoadQstnAns();
+    state_.intQuestionNo = static_cast<std::int16_t>(RandomInt(random_, 0, 9));
+    state_.intSweepRung = 14;
+    state_.intLevel = 0;
+    state_.blnClimbing = true;
+    view_.SetTimerEnabled(true);
+    state_.dblTotalWin = 0;
+    state_.intCheckRung = static_cast<std::int16_t>(RandomInt(random_, 0, 10));
+    state_.intFriend = static_cast<std::int16_t>(RandomInt(random_, 1, 3));
+    for (int i = 0; i < 3; ++i)
+        view_.SetCrossText(i, "");
+}
+
+void Game::Timer1_Timer()
+{
+    if (closed_)
+        return;
+    auto& s = state_;
+    if (s.blnClimbing) {
+        if (s.intSweepRung < 0)
+            return;
+        view_.SetLevelBackColour(s.intSweepRung, Colour::Red);
+        if (s.intSweepRung < 14)
+            view_.SetLevelBackColour(s.intSweepRung + 1, Colour::Navy);
+        --s.intSweepRung;
+        if (s.intSweepRung == -1) {
+            s.intSweepRung = 0;
+            s.blnClimbing = false;
+        }
+        return;
+    }
+    ++s.intSweepRung;
+    if (s.intSweepRung <= 14) {
+        view_.SetLevelBackColour(s.intSweepRung, Colour::Red);
+        if (s.intSweepRung > 0)
+            view_.SetLevelBackColour(s.intSweepRung - 1, Colour::Navy);
+        return;
+    }
+    // Back at the bottom: the sweep is over and the first question goes up.
+    view_.SetTimerEnabled(false);
+    view_.SetQuestionText(s.strQuestions[s.intLevel][s.intQuestionNo]);
+    RandomizeAnsLetters(s.intLevel);
+    s.blnPlaying = true;
+}
+
+void Game::ClearLevelColor()
+{
+    for (int rung = 0; rung < kRungCount; ++rung)
+        view_.SetLevelBackColour(rung, Colour::Navy);
+}
+
+void Game::RestartGame()
+{
+    ClearLevelColor();
+    ClearFiftyFiftyResult();
+    view_.SetQuestionText(WelcomeText());
+    for (int i = 0; i < 4; ++i)
+        view_.SetChoiceText(i, kBareCaptions[i]);
+    Initialize();
+    view_.SetChoiceColour(state_.intChoice, Colour::Orange);
+}
+
+void Game::LoadQstnAns()
+{
+    const Bank& bank = BuiltInBank();
+    for (int level = 0; level < kBankLevels; ++level) {
+        for (int number = 0; number < kBankQuestionsPerLevel; ++number) {
+            const BankEntry& entry = bank[level][number];
+            state_.strQuestions[level][number] = std::string(entry.question);
+            state_.strRightAnswers[level][number] = std::string(entry.right);
+            for (int slot = 0; slot < kWrongSlots; ++slot)
+                state_.strWrongAnswers[level][number][slot] = std::string(entry.wrong[slot]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answer presentation
+
+void Game::RandomizeAnsLetters(int intl)
+{
+    auto& s = state_;
+    random_.Randomize();
+    const int k = RandomInt(random_, 1, 4) - 1;
+    const std::string& right = s.strRightAnswers[intl][s.intQuestionNo];
+
+    const std::string rightCaption = CaptionHead(view_.ChoiceText(k)) + " " + UpperCase(right);
+    view_.SetChoiceText(k, rightCaption);
+    s.strRightLetter = rightCaption.substr(0, 1);
+    view_.SetChoiceTag(k, right);
+    view_.SetChoiceVisible(k, true);
+    s.strRightAnswer = right;
+
+    int slot = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i == k)
+            continue;
+        const std::string caption = view_.ChoiceText(i);
+        const std::string& wrong = s.strWrongAnswers[intl][s.intQuestionNo][slot];
+        s.strWrongLetters[slot] = caption.substr(0, 1);
+        view_.SetChoiceText(i, CaptionHead(caption) + " " + UpperCase(wrong));
+        view_.SetChoiceTag(i, wrong);
+        view_.SetChoiceVisible(i, true);
+        ++slot;
+    }
+}
+
+void Game::ClearFiftyFiftyResult()
+{
+    for (int i = 0; i < 4; ++i)
+        view_.SetChoiceVisible(i, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answer selection and judgement
+
+void Game::lblChoices_MouseDown(int index)
+{
+    if (closed_ || !state_.blnPlaying)
+        return;
+    state_.intChoice = static_cast<std::int16_t>(index);
+    view_.SetChoiceColour(index, Colour::Yellow);
+}
+
+bool Game::AllLifelinesUsed() const
+{
+    for (int i = 0; i < 3; ++i) {
+        if (view_.CrossText(i).empty())
+            return false;
+    }
+    return true;
+}
+
+void Game::lblChoices_Click(int index)
+{
+    if (closed_ || !state_.blnPlaying)
+        return;
+    if (state_.dblTotalWin >= 10000) {
+        if (view_.MsgBox("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
+            view_.SetChoiceColour(index, Colour::Orange);
+            return;
+        }
+    }
+    if (AllLifelinesUsed() && !state_.blnCheckOffered) {
+        if (OfferCheck(state_.intCheckRung) == 1)
+            return;
+    }
+    ProcessAnswer(view_.ChoiceTag(index) == state_.strRightAnswer);
+}
+
+void Game::ProcessAnswer(bool blnright)
+{
+    auto& s = state_;
+    if (blnright) {
+        EditTotalScore(RungOfLevel(s.intLevel));
+        if (s.intLevel < 14) {
+            view_.MsgBox("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
+        } else {
+            const Answer again = view_.MsgBox(
+                "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining " + kCR
+                    + "Yamanero. Do you want to play again?",
+                Buttons::YesNo, Icon::None, kFinalTitle);
+            if (again == Answer::Yes)
+                RestartGame();
+            else
+                CloseWindow();
+            return;
+        }
+        random_.Randomize();
+        s.intQuestionNo = static_cast<std::int16_t>(RandomInt(random_, 0, 9));
+        view_.SetQuestionText(s.strQuestions[s.intLevel + 1][s.intQuestionNo]);
+        RandomizeAnsLetters(s.intLevel + 1);
+        view_.SetLevelBackColour(14 - s.intLevel, Colour::Navy);
+        view_.SetLevelBackColour(13 - s.intLevel, Colour::Red);
+        ++s.intLevel;
+        view_.SetChoiceColour(s.intChoice, Colour::Orange);
+        return;
+    }
+
+    view_.SetChoiceColour(s.intChoice, Colour::Orange);
+    std::string takeHome = "0";
+    if (s.dblTotalWin >= 10000 && s.dblTotalWin < 100000)
+        takeHome = "10000";
+    else if (s.dblTotalWin >= 100000 && s.dblTotalWin < 2000000)
+        takeHome = "100000";
+
+    // The last choice whose answer matches, ignoring case, hidden ones included.
+    std::string rightCaption;
+    for (int i = 0; i < 4; ++i) {
+        if (EqualsIgnoringCase(view_.ChoiceTag(i), s.strRightAnswer))
+            rightCaption = view_.ChoiceText(i);
+    }
+
+    std::string message;
+    if (s.dblTotalWin >= 10000) {
+        message = "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + takeHome
+            + ".00! Thank you for joining 'Yamanero'" + kCR + "Do you want to play again?";
+    } else {
+        message = "Bokya! Ang tamang sagot ay " + rightCaption
+            + ". Thank you for joining Yamanero. Do you want to play again?";
+    }
+    if (view_.MsgBox(message, Buttons::YesNo, Icon::None, kFinalTitle) == Answer::Yes)
+        RestartGame();
+    else
+        CloseWindow();
+}
+
+void Game::EditTotalScore(int intlevelno)
+{
+    state_.dblTotalWin = ValueOfText(view_.LevelTag(intlevelno));
+    view_.SetTotalText(MoneyText(state_.dblTotalWin));
+}
+
+std::string Game::CheckWinningTotal() const
+{
+    if (state_.dblTotalWin == 10000)
+        return " You are guarranteed P10000.";
+    if (state_.dblTotalWin == 100000)
+        return " You are guarranteed P100000.";
+    return "";
+}
+
+int Game::OfferCheck(int intv)
+{
+    if (intv != RungOfLevel(state_.intLevel))
+        return 0;
+    const std::string amount = MoneyText(state_.dblTotalWin);
+    const Answer take = view_.MsgBox("Rovelio: Eto ang check na naghahalagang P" + amount
+                                         + ".00, kukuhain mo na ang tseke or not?",
+                                     Buttons::YesNo, Icon::None, kTitle);
+    state_.blnCheckOffered = true;
+    if (take != Answer::Yes)
+        return 0;
+    const Answer again = view_.MsgBox(
+        "Congratulations! You just won P" + amount
+            + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so please, "
+              "please TAKE CARE OF OUR ENVIRONMENT! Babay!"
+            + kCR + "Do you want to play again?",
+        Buttons::YesNo, Icon::None, kFinalTitle);
+    if (again == Answer::Yes)
+        RestartGame();
+    else
+        CloseWindow();
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifelines
+
+void Game::lblCross_Click(int index)
+{
+    if (closed_ || !state_.blnPlaying)
+        return;
+    if (!view_.CrossText(index).empty()) {
+        view_.MsgBox("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
+                     "Babala");
+        return;
+    }
+    // Marked before it runs, so the X is already up behind the lifeline's own box.
+    view_.SetCrossText(index, "X");
+    switch (index) {
+    case 0:
+        FiftyFifty();
+        break;
+    case 1:
+        PhoneAFriend();
+        break;
+    case 2:
+        AskTheAudience();
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::FiftyFifty()
+{
+    int hidden = 0;
+    view_.MsgBox("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
+    for (int i = 0; i < 4; ++i) {
+        if (view_.ChoiceTag(i) != state_.strRightAnswer && hidden < 2) {
+            view_.SetChoiceVisible(i, false);
+            ++hidden;
+        }
+    }
+}
+
+void Game::AskTheAudience()
+{
+    random_.Randomize();
+    const int a = static_cast<int>(std::floor(100 * random_.Rnd()));
+    const int b = static_cast<int>(std::floor((100 - a) * random_.Rnd()));
+    const int c = static_cast<int>(std::floor((100 - a - b) * random_.Rnd()));
+    const int d = 100 - a - b - c;
+    const std::string indent(13, ' ');
+    const std::string text = "Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong." + kCR + kCR
+        + "Survey says  " + kCR + indent + "A: " + std::to_string(a) + "%" + kCR + indent + "B: " + std::to_string(b)
+        + "%" + kCR + indent + "C: " + std::to_string(c) + "%" + kCR + indent + "D: " + std::to_string(d) + "%";
+    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Ask The Audience");
+}
+
+void Game::PhoneAFriend()
+{
+    const auto& s = state_;
+    random_.Randomize();
+    const FriendKind& kind = kFriends[std::clamp<int>(s.intFriend, 1, 3) - 1];
+    std::string letter;
+    if (s.dblTotalWin > kind.threshold)
+        letter = s.strWrongLetters[RandomInt(random_, 1, 3) - 1];
+    else
+        letter = s.strRightLetter;
+    const int confidence = static_cast<int>(std::floor(100 * random_.Rnd())) + kind.confidenceBase;
+
+    const std::string current = view_.LevelTag(RungOfLevel(s.intLevel));
+    const std::string next = s.intLevel < 14 ? " papunta sa P" + view_.LevelTag(13 - s.intLevel) : "";
+    const std::string& n = strNickname_;
+    const std::string text = "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR
+        + "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current + kCR
+        + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR + kCR
+        + n + ": " + "Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo] + kCR + view_.ChoiceText(0) + " "
+        + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3) + kCR + kCR + "Friend: "
+        + "I think it's " + letter + "." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "
+        + std::to_string(confidence) + "% sure.";
+    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Phone A Friend");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu commands
+
+void Game::mnuexit_Click()
+{
+    if (closed_)
+        return;
+    view_.SetTimerEnabled(false);
+    CloseWindow();
+}
+
+void Game::mnuAcknowledgment_Click()
+{
+    if (closed_)
+        return;
+    const std::string text = "The author would like to extend his utmost gratitude to the following persons:" + kCR
+        + kCR + "To the keeper of a local trivia website, for the many Filipino trivia questions it supplied, and "
+        + kCR + "To a fellow quiz enthusiast, for more interesting trivia questions and " + kCR
+        + "inspiring me to make this beta application possible.";
+    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+}
+
+void Game::mnuAuthor_Click()
+{
+    if (closed_)
+        return;
+    const std::string text = "Yamanero Game Application - Version 1" + kCR + kCR
+        + "This game was written and programmed by the Yamanero developers." + kCR
+        + "E-mail: yamanero@example.org" + kCR + std::string(17, ' ') + "yamanero.author@example.org" + kCR + kCR
+        + std::string(40, ' ') + "2026";
+    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+}
+
+} // namespace yamanero

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace yamanero {
+
+/// One question of the built-in bank: the question, its right answer and its three wrong answers
+/// in slot order, each exactly as it is stored and shown (spaces and letter case kept).
+struct BankEntry {
+    std::string_view question;
+    std::string_view right;
+    std::array<std::string_view, 3> wrong;
+};
+
+inline constexpr int kBankLevels = 15;
+inline constexpr int kBankQuestionsPerLevel = 10;
+
+/// The fifteen levels of ten questions, level by level, number by number.
+using Bank = std::array<std::array<BankEntry, kBankQuestionsPerLevel>, kBankLevels>;
+
+/// The game's own question bank.
+const Bank& BuiltInBank();
+
+} // namespace yamanero

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "messageboxes.h"
+
+#include <string>
+
+namespace yamanero {
+
+/// The dialogs of start-up, before any window exists.
+class StartupDialogs : public MessageBoxes {
+public:
+    /// A modal text-input dialog with OK and Cancel and no default text; returns what was typed,
+    /// or the empty text on Cancel.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;
+};
+
+} // namespace yamanero

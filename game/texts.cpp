@@ -1,0 +1,11 @@
+#include "texts.h"
+
+namespace yamanero {
+
+std::string WelcomeText()
+{
+    return " Welcome to 'Yamanero'!" + std::string(4, ' ') + "-" + std::string(85, ' ') + "Rovelio Vantosa"
+        + std::string(44, ' ') + "Game Master";
+}
+
+} // namespace yamanero

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace yamanero {
+
+/// What the question label shows between games.
+std::string WelcomeText();
+
+/// The window's title bar.
+inline constexpr std::string_view kWindowTitle = "Yamanero?";
+
+/// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
+inline constexpr std::string_view kChanceCaption = "A Chance To        Win ";
+
+} // namespace yamanero

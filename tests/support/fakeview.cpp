@@ -1,0 +1,49 @@
+#include "fakeview.h"
+
+#include <stdexcept>
+
+namespace yamanero::test {
+
+FakeView::FakeView()
+{
+    levelBackColour.fill(Colour::Navy);
+}
+
+Answer FakeView::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+{
+    boxes.push_back({text, buttons, icon, title, crossText, choiceVisible, totalText});
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    if (answers_.empty()) {
+        if (hasDefault_)
+            return default_;
+        throw std::logic_error("FakeView: a Yes/No box came with no answer queued: " + text);
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void FakeView::QueueAnswers(std::initializer_list<Answer> answers)
+{
+    for (Answer a : answers)
+        answers_.push_back(a);
+}
+
+void FakeView::SetDefaultAnswer(Answer answer)
+{
+    default_ = answer;
+    hasDefault_ = true;
+}
+
+std::vector<int> FakeView::RedRungs() const
+{
+    std::vector<int> red;
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        if (levelBackColour[rung] == Colour::Red)
+            red.push_back(rung);
+    }
+    return red;
+}
+
+} // namespace yamanero::test

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "gameview.h"
+#include "ladder.h"
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace yamanero::test {
+
+/// One message box as the game asked for it.
+struct ShownBox {
+    std::string text;
+    Buttons buttons;
+    Icon icon;
+    std::string title;
+    /// What the window looked like while the box was up (for "already on screen" checks).
+    std::array<std::string, 3> crossTexts;
+    std::array<bool, 4> choiceVisible;
+    std::string totalText;
+};
+
+/// The window as plain data: it keeps whatever the game writes, records every message box and
+/// answers them from a queue the test fills before the action.
+class FakeView : public GameView {
+public:
+    FakeView();
+
+    // GameView
+    void SetQuestionText(const std::string& text) override { questionText = text; }
+    std::string ChoiceText(int i) const override { return choiceText.at(i); }
+    void SetChoiceText(int i, const std::string& text) override { choiceText.at(i) = text; }
+    std::string ChoiceTag(int i) const override { return choiceTag.at(i); }
+    void SetChoiceTag(int i, const std::string& tag) override { choiceTag.at(i) = tag; }
+    void SetChoiceColour(int i, Colour colour) override { choiceColour.at(i) = colour; }
+    void SetChoiceVisible(int i, bool visible) override { choiceVisible.at(i) = visible; }
+    std::string CrossText(int i) const override { return crossText.at(i); }
+    void SetCrossText(int i, const std::string& text) override { crossText.at(i) = text; }
+    void SetLevelBackColour(int rung, Colour colour) override { levelBackColour.at(rung) = colour; }
+    std::string LevelTag(int rung) const override { return std::string(kLadder.at(rung).valueText); }
+    void SetTotalText(const std::string& text) override { totalText = text; }
+    void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    void CloseWindow() override { ++closeCount; }
+
+    /// The answers the next boxes get, in order. An OK box needs none; a Yes/No box with no
+    /// queued answer fails the test.
+    void QueueAnswers(std::initializer_list<Answer> answers);
+    /// Answer every Yes/No box with this when the queue is empty (for long unscripted play).
+    void SetDefaultAnswer(Answer answer);
+
+    /// Red rungs, top to bottom.
+    std::vector<int> RedRungs() const;
+
+    std::string questionText;
+    std::array<std::string, 4> choiceText{"A.", "B.", "C.", "D."};
+    std::array<std::string, 4> choiceTag{};
+    std::array<Colour, 4> choiceColour{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
+    std::array<bool, 4> choiceVisible{true, true, true, true};
+    std::array<std::string, 3> crossText{};
+    std::array<Colour, kRungCount> levelBackColour{};
+    std::string totalText = "0";
+    bool timerEnabled = true;
+    int closeCount = 0;
+    std::vector<ShownBox> boxes;
+
+private:
+    std::deque<Answer> answers_;
+    bool hasDefault_ = false;
+    Answer default_ = Answer::No;
+};
+
+} // namespace yamanero::test

@@ -1,0 +1,361 @@
+// The game window as built: its frame, every control's place, face, colour and stacking, the
+// routing of presses and clicks, plain-text display and what a screen reader is told.
+
+#include "form1.h"
+#include "grouplabel.h"
+#include "grouplabelaccessible.h"
+#include "scriptedrandom.h"
+#include "texts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace yamanero;
+
+namespace {
+
+enum class Face { Sans, Serif };
+
+QColor Rgb(int r, int g, int b)
+{
+    return QColor(r, g, b);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Face)
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::ScriptedRandom> random_;
+    std::unique_ptr<Form1> form_;
+    std::string nickname_ = "Juan";
+
+    Form1& Form() { return *form_; }
+    template <typename T = QLabel>
+    T* Control(const QString& name)
+    {
+        auto* w = form_->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        random_ = std::make_unique<test::ScriptedRandom>();
+        random_->SetFallback(0.0);
+        form_ = std::make_unique<Form1>(*random_, nickname_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void windowHasItsTitleFixedSizeAndCloseButtonOnly()
+    {
+        QCOMPARE(Form().windowTitle(), QStringLiteral("Yamanero?"));
+        QWidget* client = Form().centralWidget();
+        QCOMPARE(client->size(), QSize(642, 449));
+        QCOMPARE(client->geometry().top(), Form().menuBar()->geometry().bottom() + 1);
+        QCOMPARE(Form().minimumSize(), Form().maximumSize());
+        const Qt::WindowFlags flags = Form().windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!Form().windowIcon().isNull());
+        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(16, 16)));
+        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(48, 48)));
+    }
+
+    void windowOpensCentredOnTheScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint offset = Form().geometry().center() - screen.center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void controlSitsAndLooksAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Face>("face");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("opaque");
+
+        const QColor white = Rgb(255, 255, 255), orange = Rgb(255, 128, 0), red = Rgb(255, 0, 0);
+        // Sizes at 96 dots per inch: 8.25 pt = 11 px, 9.75 pt = 13, 12 pt = 16, 13.5 pt = 18,
+        // 20.25 pt = 27, 24 pt = 32.
+        QTest::newRow("lblQuestion") << "lblQuestion" << QRect(32, 64, 425, 225) << QString::fromStdString(WelcomeText())
+                                     << Face::Sans << 18 << true << white << false << false;
+        QTest::newRow("lblChoices(0)") << "lblChoices_0" << QRect(32, 312, 193, 25) << "A." << Face::Sans << 11 << true
+                                       << orange << false << false;
+        QTest::newRow("lblChoices(1)") << "lblChoices_1" << QRect(264, 312, 193, 25) << "B." << Face::Sans << 11
+                                       << true << orange << false << false;
+        QTest::newRow("lblChoices(2)") << "lblChoices_2" << QRect(32, 352, 193, 25) << "C." << Face::Sans << 11 << true
+                                       << orange << false << false;
+        QTest::newRow("lblChoices(3)") << "lblChoices_3" << QRect(264, 352, 193, 25) << "D." << Face::Sans << 11
+                                       << true << orange << false << false;
+        for (int i = 0; i < 3; ++i) {
+            QTest::newRow(qPrintable(QStringLiteral("lblCross(%1)").arg(i)))
+                << QStringLiteral("lblCross_%1").arg(i) << QRect(488 + 48 * i, 56, 41, 33) << "" << Face::Sans << 32
+                << false << red << true << false;
+        }
+        QTest::newRow("Label2") << "Label2" << QRect(488, 120, 17, 17) << "P" << Face::Sans << 13 << true << white
+                                << false << false;
+        QTest::newRow("lblTotalWin") << "lblTotalWin" << QRect(512, 120, 105, 17) << "0" << Face::Sans << 13 << true
+                                     << orange << false << false;
+        const char* captions[15] = {"15   P2 MILLION", "14   P1 MILLION  ", "13   P500,000", "12   P300,000",
+                                    "11   P200,000",   "10   P100,000",     "  9   P50,000", "  8   P40,000",
+                                    "  7   P30,000",   "  6   P20,000",     "  5   P10,000", "  4   P5,000",
+                                    "  3   P3,000",    "  2   P2,000",      "  1   P1,000"};
+        for (int i = 0; i < 15; ++i) {
+            const bool milestone = i == 0 || i == 5 || i == 10;
+            QTest::newRow(qPrintable(QStringLiteral("lblLevel(%1)").arg(i)))
+                << QStringLiteral("lblLevel_%1").arg(i) << QRect(488, 144 + 16 * i, 129, 17) << captions[i]
+                << Face::Sans << 11 << false << (milestone ? white : orange) << false << true;
+        }
+        QTest::newRow("Label1") << "Label1" << QRect(48, 400, 105, 57) << "A Chance To        Win " << Face::Serif
+                                << 16 << true << Rgb(255, 255, 0) << false << false;
+        QTest::newRow("Label3") << "Label3" << QRect(168, 400, 137, 81) << "P 2,000,000" << Face::Serif << 27 << true
+                                << red << false << false;
+        QTest::newRow("Label4") << "Label4" << QRect(448, 400, 57, 25) << "CALL" << Face::Sans << 16 << true
+                                << Rgb(255, 224, 192) << false << false;
+        QTest::newRow("Label5") << "Label5" << QRect(384, 416, 217, 113) << "" << Face::Serif << 27 << true << red
+                                << false << false;
+    }
+
+    void controlSitsAndLooksAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(Face, face);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, colour);
+        QFETCH(bool, centred);
+        QFETCH(bool, opaque);
+
+        QLabel* label = Control(name);
+        QCOMPARE(label->parentWidget(), Form().centralWidget());
+        QCOMPARE(label->geometry(), geometry);
+        if (name != QLatin1String("Label5"))
+            QCOMPARE(label->text(), text);
+        QCOMPARE(label->font().family(), face == Face::Sans ? QStringLiteral("Liberation Sans")
+                                                            : QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(label->font()).family(), label->font().family());
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QCOMPARE(label->font().bold(), bold);
+        QVERIFY(!label->font().italic());
+        QVERIFY(!label->font().underline());
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(label->alignment(), (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label->autoFillBackground(), opaque);
+        if (opaque)
+            QCOMPARE(label->palette().color(QPalette::Window), Rgb(0, 0, 64));
+    }
+
+    void callInNumberHasGroupsOfOneThreeOneThreeAndThreeDigits()
+    {
+        const QString number = Control("Label5")->text();
+        QCOMPARE(number.size(), 15);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d-\\d{3}-\\d-\\d{3}-\\d{3}$")).match(number).hasMatch(),
+                 qPrintable(number));
+    }
+
+    void rungsCarryTheirValuesAsHiddenTags()
+    {
+        QCOMPARE(Control("lblLevel_0")->property("tag").toString(), QStringLiteral("2000000"));
+        QCOMPARE(Control("lblLevel_11")->property("tag").toString(), QStringLiteral("5000"));
+        QCOMPARE(Control("lblLevel_14")->property("tag").toString(), QStringLiteral("1000"));
+    }
+
+    void laterControlsLieOverEarlierOnes()
+    {
+        const QObjectList order = Form().centralWidget()->children();
+        auto at = [&](const char* name) { return order.indexOf(Control(QString::fromLatin1(name))); };
+        QVERIFY(at("Label5") > at("Label4"));
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(at(qPrintable(QStringLiteral("lblLevel_%1").arg(i + 1)))
+                    > at(qPrintable(QStringLiteral("lblLevel_%1").arg(i))));
+        // Where two rungs overlap, the lower rung's top row covers the upper rung's bottom row.
+        QCOMPARE(Control("lblLevel_0")->geometry().bottom(), Control("lblLevel_1")->geometry().top());
+    }
+
+    void pictureAndOvalShowThroughTransparentLabels()
+    {
+        const QImage shot = Form().centralWidget()->grab().toImage();
+        // Inside the oval, left of "P 2,000,000": the oval's light orange.
+        QCOMPARE(QColor(shot.pixel(158, 420)), Rgb(255, 192, 128));
+        // The oval's outline is red at its left end.
+        const QColor outline = shot.pixel(152, 420);
+        QVERIFY2(outline.red() > 200 && outline.green() < 150, qPrintable(outline.name()));
+        // A rung paints navy; an empty marker lets the picture through.
+        QCOMPARE(QColor(shot.pixel(600, 150)), Rgb(0, 0, 64));
+        QImage picture(QStringLiteral(":/assets/background.jpg"));
+        QCOMPARE(picture.size(), QSize(642, 450));
+        QCOMPARE(shot.pixel(490, 58), picture.pixel(490, 58));
+        QCOMPARE(shot.pixel(10, 10), picture.pixel(10, 10));
+    }
+
+    void menusCarryTheirCaptionsAndShortcuts()
+    {
+        QCOMPARE(Form().findChild<QMenu*>("mnuFile")->title(), QStringLiteral("&File"));
+        QCOMPARE(Form().findChild<QMenu*>("mnuAbout")->title(), QStringLiteral("&About"));
+        auto* exit = Form().findChild<QAction*>("mnuexit");
+        auto* ack = Form().findChild<QAction*>("mnuAcknowledgment");
+        auto* author = Form().findChild<QAction*>("mnuAuthor");
+        QCOMPARE(exit->text(), QStringLiteral("E&xit"));
+        QCOMPARE(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(ack->text(), QStringLiteral("A&cknowledgment"));
+        QCOMPARE(ack->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+        QCOMPARE(author->text(), QStringLiteral("About the Au&thor"));
+        QCOMPARE(author->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    }
+
+    void timerTicksEvery150MillisecondsPreciselyFromTheStart()
+    {
+        QTimer* timer = Form().Timer();
+        QCOMPARE(timer->interval(), 150);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        QVERIFY(timer->isActive());
+        QVERIFY(!timer->isSingleShot());
+    }
+
+    void pressAndClickReachTheGameWithTheChoiceIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QPoint>("where");
+        QTest::newRow("A, middle") << 0 << QPoint(96, 12);
+        QTest::newRow("B, far corner where no text is") << 1 << QPoint(190, 23);
+        QTest::newRow("C, top-left pixel") << 2 << QPoint(0, 0);
+        QTest::newRow("D, bottom-right pixel") << 3 << QPoint(192, 24);
+    }
+
+    void pressAndClickReachTheGameWithTheChoiceIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(QPoint, where);
+        auto* choice = Control<GroupLabel>(QStringLiteral("lblChoices_%1").arg(index));
+        QSignalSpy pressed(choice, &GroupLabel::Pressed);
+        QSignalSpy clicked(choice, &GroupLabel::Clicked);
+        // During the sweep the game ignores them, but the events still arrive with the index.
+        QTest::mousePress(choice, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(choice, Qt::LeftButton, {}, where);
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.at(0).at(0).toInt(), index);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), index);
+        QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 128, 0)); // nothing happens while sweeping
+
+        // Once the question is up, the press lands in the game: that choice turns yellow.
+        for (int tick = 0; tick < 30; ++tick)
+            Form().GetGame().Timer1_Timer();
+        QTest::mousePress(choice, Qt::RightButton, {}, where);
+        QCOMPARE(Form().GetGame().State().intChoice, index);
+        QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 255, 0));
+    }
+
+    void clickOnAnEmptyMarkerReachesTheGameWithItsIndex()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto* marker = Control<GroupLabel>(QStringLiteral("lblCross_%1").arg(i));
+            QVERIFY(marker->text().isEmpty());
+            QSignalSpy clicked(marker, &GroupLabel::Clicked);
+            QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(3, 30));
+            QCOMPARE(clicked.count(), 1);
+            QCOMPARE(clicked.at(0).at(0).toInt(), i);
+        }
+    }
+
+    void pressReleasedOutsideTheLabelIsNoClick()
+    {
+        for (int tick = 0; tick < 30; ++tick)
+            Form().GetGame().Timer1_Timer();
+        auto* choice = Control<GroupLabel>("lblChoices_2");
+        QSignalSpy clicked(choice, &GroupLabel::Clicked);
+        QTest::mousePress(choice, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(choice, Qt::LeftButton, {}, QPoint(10, 40));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(Form().GetGame().State().intChoice, 2);
+        QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 255, 0)); // it stays yellow
+    }
+
+    void labelsShowMarkupAndRunsOfSpacesLiterally()
+    {
+        Form().SetQuestionText("<b>x</b>   <img src=y>");
+        auto* question = Control("lblQuestion");
+        QCOMPARE(question->text(), QStringLiteral("<b>x</b>   <img src=y>"));
+        QCOMPARE(question->textFormat(), Qt::PlainText);
+        Form().SetQuestionText("one\rtwo");
+        QCOMPARE(question->text(), QStringLiteral("one\ntwo")); // the game's line break shows as a line break
+        Form().SetChoiceText(0, "A. X\rY");
+        QCOMPARE(Form().ChoiceText(0), std::string("A. X\rY")); // the game gets its own text back
+    }
+
+    void screenReaderHearsEveryLabelsTextAndEachMarkersLifeline()
+    {
+        QAccessible::installFactory(&GroupLabelAccessible::Factory);
+        auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        auto description = [](QWidget* w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+        };
+        QCOMPARE(name(Control("lblTotalWin")), QStringLiteral("0"));
+        QCOMPARE(name(Control("lblLevel_1")), QStringLiteral("14   P1 MILLION  "));
+        QCOMPARE(name(Control("lblChoices_0")), QStringLiteral("A."));
+        Form().SetChoiceText(0, "A. SQUARE");
+        QCOMPARE(name(Control("lblChoices_0")), QStringLiteral("A. SQUARE"));
+
+        const QString lifelines[3] = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
+        for (int i = 0; i < 3; ++i) {
+            QWidget* marker = Control(QStringLiteral("lblCross_%1").arg(i));
+            QCOMPARE(name(marker), lifelines[i]);
+            QCOMPARE(description(marker), QStringLiteral("Available"));
+        }
+        Form().SetCrossText(1, "X");
+        QCOMPARE(description(Control("lblCross_1")), QStringLiteral("Used"));
+        Form().SetCrossText(1, "");
+        QCOMPARE(description(Control("lblCross_1")), QStringLiteral("Available"));
+    }
+
+    void screenReaderPressPlaysAChoiceLikeTheMouse()
+    {
+        QAccessible::installFactory(&GroupLabelAccessible::Factory);
+        auto* choice = Control<GroupLabel>("lblChoices_1");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(choice);
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QSignalSpy pressed(choice, &GroupLabel::Pressed);
+        QSignalSpy clicked(choice, &GroupLabel::Clicked);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(clicked.count(), 1);
+        choice->hide();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1); // a hidden choice cannot be pressed
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

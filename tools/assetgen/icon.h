@@ -1,0 +1,29 @@
+// The window icon: looped strands of coloured beads.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class QPainter;
+
+namespace assetgen {
+
+// The icon is designed on a 256 x 256 grid.
+inline constexpr int kIconGrid = 256;
+
+// Paints the icon for a `size` x `size` pixel image. Small sizes get fewer,
+// larger beads so they still read as coloured loops.
+void paintIcon(QPainter& p, int size);
+
+// Renders the icon into a transparent ARGB32 image.
+QImage renderIcon(int size);
+
+// The 256-grid drawing as standalone SVG text.
+QString iconSvg();
+
+// Writes a Windows .ico file holding `images` as 32-bit bitmaps with an
+// AND mask. Returns false when the file cannot be written.
+bool writeIco(const QString& path, const QList<QImage>& images);
+
+} // namespace assetgen

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game.h"
+#include "gameview.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace yamanero {
+
+class GroupLabel;
+class Random;
+class Stage;
+
+/// The game window: the painted set with its labels, menus and timer. It holds no game logic of
+/// its own; it shows what the game sets and hands every event to the game.
+class Form1 : public QMainWindow, public GameView {
+    Q_OBJECT
+public:
+    Form1(Random& random, const std::string& strNickname, QWidget* parent = nullptr);
+
+    Game& GetGame() { return game_; }
+    QTimer* Timer() const { return Timer1; }
+
+    // GameView
+    void SetQuestionText(const std::string& text) override;
+    std::string ChoiceText(int i) const override;
+    void SetChoiceText(int i, const std::string& text) override;
+    std::string ChoiceTag(int i) const override;
+    void SetChoiceTag(int i, const std::string& tag) override;
+    void SetChoiceColour(int i, Colour colour) override;
+    void SetChoiceVisible(int i, bool visible) override;
+    std::string CrossText(int i) const override;
+    void SetCrossText(int i, const std::string& text) override;
+    void SetLevelBackColour(int rung, Colour colour) override;
+    std::string LevelTag(int rung) const override;
+    void SetTotalText(const std::string& text) override;
+    void SetTimerEnabled(bool enabled) override;
+    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    void CloseWindow() override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text,
+                     const QFont& font, const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
+    void UpdateCrossDescription(int i);
+
+    Stage* stage_ = nullptr;
+    QLabel* lblQuestion = nullptr;
+    std::array<GroupLabel*, 4> lblChoices{};
+    std::array<GroupLabel*, 3> lblCross{};
+    std::array<QLabel*, 15> lblLevel{};
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* lblTotalWin = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* mnuexit = nullptr;
+    QAction* mnuAcknowledgment = nullptr;
+    QAction* mnuAuthor = nullptr;
+
+    Game game_;
+};
+
+} // namespace yamanero

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "startupdialogs.h"
+
+namespace yamanero {
+
+/// Start-up's dialogs as real Qt dialogs with no parent window.
+class QtStartupDialogs : public StartupDialogs {
+public:
+    std::string InputBox(const std::string& prompt, const std::string& title) override;
+    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+};
+
+} // namespace yamanero

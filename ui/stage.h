@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace yamanero {
+
+/// The window's client area: the studio picture, unscaled from the top-left corner, and the
+/// advertisement's oval beneath every label.
+class Stage : public QWidget {
+    Q_OBJECT
+public:
+    explicit Stage(QWidget* parent);
+
+    /// Where the oval lies, in client-area pixels.
+    static QRect OvalRect() { return {152, 400, 169, 41}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap background_;
+    QPixmap background2x_;
+};
+
+} // namespace yamanero
