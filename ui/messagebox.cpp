@@ -22,6 +22,10 @@ Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons button
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int pressed = box.exec();
+    // Hand the keyboard back to the game window, so its shortcuts work straight away even where no
+    // window manager does it for us.
+    if (parent && parent->isVisible())
+        parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -310,9 +310,8 @@ private slots:
         const int level = State().intLevel;
         const std::size_t boxesBefore = answerer_->Seen().size();
         answerer_->Press(QStringLiteral("OK"));
-        // The offscreen platform has no window manager to hand the focus back after a box.
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // After the lifeline's box the window has the keyboard again, by itself.
+        QTRY_VERIFY(form_->isActiveWindow());
         if (key)
             QTest::keyClick(form_.get(), Qt::Key(key), Qt::ControlModifier);
         else
