@@ -67,7 +67,7 @@ constexpr Bank kBank = {{
         {"Leron, leron sinta, buko ng _____",  // fil
          "papaya",
          {"mangga", "niyog", "saging"}},
-        {"Gumanap na John Puruntong sa sitcom na 'John en Marsha'",  // mix
+        {"Gumanap bilang John Puruntong sa sitcom na 'John en Marsha'",  // mix
          "Dolphy",
          {"Fernando Poe Jr.", "Vic Sotto", "Joey de Leon"}},
         {"Kilalang lasa ng Pinoy-style spaghetti sa fast food",  // mix
@@ -79,7 +79,7 @@ constexpr Bank kBank = {{
         {"Kung ang 'lodi' ay 'idol' na binaligtad, ano ang 'petmalu'?",  // mix
          "malupit",
          {"mapait", "malamig", "maputi"}},
-        {"Alin ang pareho ang basa pabalik man o pasulong?",  // fil
+        {"Aling salita ang pareho pa rin ang basa kahit baligtarin?",  // fil
          "ama",
          {"ina", "anak", "lola"}},
     }},
@@ -101,7 +101,7 @@ constexpr Bank kBank = {{
         {"Bugtong: May ngipin pero hindi nangangagat, sa buhok lang dumadaan.",  // fil
          "suklay",
          {"gunting", "sipilyo", "panyo"}},
-        {"'Puting ngipin, bangong hininga, buong araw!' Anong produkto ito?",  // mix
+        {"'Puting ngipin, mabangong hininga, buong araw!' Anong produkto ito?",  // mix
          "toothpaste",
          {"shampoo", "sabong panlaba", "lotion"}},
         {"Ilang manlalaro ng bawat koponan ang nasa court sa PBA?",  // mix
@@ -126,7 +126,7 @@ constexpr Bank kBank = {{
         {"Ilang digri ang kabuuan ng mga anggulo ng tatsulok?",  // fil
          "180",
          {"90", "270", "360"}},
-        {"Bilog at lapad na hinabing kawayan na pantahip ng bigas",  // fil
+        {"Bilog at malapad na hinabing kawayan na pantahip ng bigas",  // fil
          "bilao",
          {"banig", "salakot", "duyan"}},
         {" Sa anong bahagi ng katawan isinusuot ang salakot?",  // fil
@@ -138,7 +138,7 @@ constexpr Bank kBank = {{
         {"Bugtong: May mukha pero walang bibig, may kamay pero hindi makahawak.",  // fil
          "orasan",
          {"salamin", "kalendaryo", "telepono"}},
-        {"Produktong may slogan na 'Isang patak lang, kinang na ang plato!'",  // mix
+        {"Produktong may slogan na 'Isang patak lang, kumikinang na ang plato!'",  // mix
          "dishwashing liquid",
          {"fabric conditioner", "shampoo", "floor wax"}},
         {"Year Philippine independence was proclaimed in Kawit, Cavite",  // en
@@ -154,7 +154,7 @@ constexpr Bank kBank = {{
 
     // Level 3: politics and history, geometry, a riddle, clothing, the anthem, celebrities, sports
     {{
-        {"Ilang taon ang termino ng Pangulo ayon sa 1987 Konstitusyon?",  // fil
+        {"Ilang taon ang termino ng Pangulo ayon sa Konstitusyon ng 1987?",  // fil
          "6",
          {"4", "5", "8"}},
         {"Siya ang kinikilalang 'Supremo' ng Katipunan",  // fil
@@ -206,7 +206,7 @@ constexpr Bank kBank = {{
         {"Ano ang pinakamalaking planeta sa solar system?",  // mix
          "Jupiter",
          {"Saturn", "Neptune", "Uranus"}},
-        {"Anong lamok ang nagdadala ng dengue?",  // fil
+        {"Anong uri ng lamok ang nagdadala ng dengue?",  // fil
          "Aedes",
          {"Anopheles", "Culex", "Mansonia"}},
         {"Ano ang birthstone ng mga isinilang sa Abril?",  // mix
@@ -228,7 +228,7 @@ constexpr Bank kBank = {{
         {"Ano ang nilulunok ni Narda para maging si Darna?",  // fil
          "bato",
          {"perlas", "singsing", "susi"}},
-        {"Sa mga barya natin, ano ang ibig sabihin ng 'BSP'?",  // fil
+        {"Ano ang ibig sabihin ng 'BSP', ang naglalabas ng ating mga barya?",  // fil
          "Bangko Sentral ng Pilipinas",
          {"Bangko ng Salapi ng Pilipinas", "Bangko Sentral ng Pamahalaan", "Bureau of Silver and Pesos"}},
         {"Larong Pinoy kung saan humaharang ang mga taya sa mga guhit sa lupa",  // fil
@@ -243,7 +243,7 @@ constexpr Bank kBank = {{
         {"Anong planeta ang tinaguriang 'Red Planet'?",  // mix
          "Mars",
          {"Venus", "Jupiter", "Mercury"}},
-        {"Sakit dahil sa kakulangan sa Vitamin C, karaniwan noon sa mga mandaragat",  // mix
+        {"Sakit na dulot ng kakulangan sa Vitamin C, karaniwan noon sa mga mandaragat",  // mix
          "scurvy",
          {"rickets", "beriberi", "pellagra"}},
         {"Author of the awit 'Florante at Laura'",  // en
@@ -296,7 +296,7 @@ constexpr Bank kBank = {{
         {"Taon ng pagdating ni Magellan sa Pilipinas",  // fil
          "1521 ",
          {"1565", "1492", "1543"}},
-        {"Sino ang unang tao sa kalawakan?",  // fil
+        {"Sino ang unang taong nakarating sa kalawakan?",  // fil
          "Yuri Gagarin",
          {"Neil Armstrong", "Alan Shepard", "John Glenn"}},
         {"Ano ang SI unit ng puwersa?",  // mix
@@ -364,10 +364,10 @@ constexpr Bank kBank = {{
         {"Petsa ng Labanan sa Mactan",  // fil
          "Abril 27, 1521",
          {"Marso 16, 1521", "Marso 31, 1521", "Mayo 1, 1521"}},
-        {"Space station na tuloy-tuloy nang may nakatira mula pa noong 2000",  // mix
+        {"Space station na unang tinirhan ng mga astronaut noong Nobyembre 2000",  // mix
          "International Space Station",
          {"Mir", "Skylab", "Tiangong"}},
-        {"Pagbaluktot ng liwanag pagdaan nito mula hangin papuntang tubig",  // mix
+        {"Pagbaluktot ng liwanag sa pagtawid nito mula sa hangin papunta sa tubig",  // mix
          "refraction",
          {"reflection", "diffraction", "absorption"}},
         {"Ang 'Hinilawod' ay epiko ng anong isla?",  // fil
@@ -432,7 +432,7 @@ constexpr Bank kBank = {{
         {"P2,500 ang sapatos at may 20% discount. Magkano ang babayaran mo?",  // fil
          "P2,000",
          {"P500", "P2,250", "P2,480"}},
-        {"Bitaminang thiamine, na ang kakulangan ay nagdudulot ng beriberi",  // mix
+        {"Ang thiamine, na ang kakulangan ay sanhi ng beriberi, ay kilala rin bilang _____",  // mix
          "Vitamin B1",
          {"Vitamin B2", "Vitamin B3", "Vitamin B12"}},
         {"Ang 'Darangen' ay epiko ng mga _____",  // fil
@@ -441,7 +441,7 @@ constexpr Bank kBank = {{
         {"Sino ang sumulat ng 'Kartilya ng Katipunan'?",  // fil
          "Emilio Jacinto",
          {"Apolinario Mabini", "Marcelo H. del Pilar", "Graciano Lopez Jaena"}},
-        {"Ano ang pinakamalaking lawa sa Pilipinas?",  // fil
+        {"Ano ang pinakamalawak na lawa sa Pilipinas?",  // fil
          "Laguna de Bay",
          {"Lake Lanao", "Taal Lake", "Lake Buhi"}},
         {"Which book of the New Testament comes right after the four Gospels?",  // en
@@ -466,7 +466,7 @@ constexpr Bank kBank = {{
         {"Anong organ ang gumagawa ng insulin?",  // mix
          "pancreas",
          {"atay", "apdo", "pali"}},
-        {"Tanging isa sa Seven Wonders of the Ancient World na nakatayo pa hanggang ngayon",  // mix
+        {"Ang nag-iisa sa Seven Wonders of the Ancient World na nakatayo pa hanggang ngayon",  // mix
          "Great Pyramid of Giza",
          {"Hanging Gardens of Babylon", "Colossus of Rhodes", "Lighthouse of Alexandria"}},
         {"Who wrote 'Paradise Lost'?",  // en
@@ -497,10 +497,10 @@ constexpr Bank kBank = {{
         {"A solo vocal piece in an opera",  // en
          "Aria",
          {"opus", "comic", "recital"}},
-        {"Mammal na may pinakamahabang pagbubuntis, mga 22 buwan",  // mix
+        {"Mammal na may pinakamatagal na pagbubuntis, mga 22 buwan",  // mix
          "elepante",
          {"giraffe", "balyena", "rhinoceros"}},
-        {"Bahagi ng utak na nag-aayos ng balanse at koordinasyon ng galaw",  // mix
+        {"Bahagi ng utak na kumokontrol sa balanse at koordinasyon ng galaw",  // mix
          "cerebellum",
          {"medulla oblongata", "hypothalamus", "frontal lobe"}},
         {"Taas ng Mount Everest ayon sa sukat ng Nepal at China noong 2020",  // mix
