@@ -14,6 +14,10 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
 deps:
 	@sh scripts/install-deps.sh
 

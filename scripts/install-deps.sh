@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation
-desktop-file-utils appstream dpkg-dev file"
+desktop-file-utils appstream dpkg-dev file binutils"
 
 missing=""
 for package in $PACKAGES; do

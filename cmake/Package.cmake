@@ -1,0 +1,30 @@
+# The Debian package: `make package` builds Release and runs `cpack -G DEB` in the build folder.
+# dpkg-shlibdeps works out the Qt 6 and C++ runtime libraries; what the program loads at run time
+# without linking to it is named by hand: the Liberation fonts it draws its texts in, and the
+# xcb platform plugin, which lives in qt6-qpa-plugins.
+set(CPACK_PACKAGE_NAME "yamanero")
+set(CPACK_PACKAGE_VENDOR "Yamanero developers")
+set(CPACK_PACKAGE_CONTACT "Yamanero developers <yamanero@example.org>")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Yamanero is a single-player desktop quiz game. You type a nickname, then\n\
+climb a fifteen-rung prize ladder from P1,000 to P2,000,000 by answering\n\
+four-choice questions in Filipino and English, with three one-shot\n\
+lifelines, a cash-out check the host may offer, and as many games as you\n\
+like in one run.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME "yamanero")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Yamanero developers <yamanero@example.org>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/yamanero/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+
+set(CPACK_GENERATOR "DEB")
+
+include(CPack)

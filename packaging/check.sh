@@ -1,0 +1,165 @@
+#!/bin/sh
+# Checks on how the game installs, run by ctest (cmake/PackagingTests.cmake). None needs root or
+# a display. Each prints what it finds and exits non-zero at the first thing that is wrong.
+# CMAKE and CPACK name the cmake and cpack to use (default: the ones on PATH).
+#
+#   check.sh desktop   DESKTOP_FILE            desktop-file-validate, plus the keys we rely on
+#   check.sh metainfo  METAINFO_FILE           appstreamcli validate, plus the entries we rely on
+#   check.sh install   BUILD_DIR               staged install into a temporary folder, file list
+#   check.sh package   BUILD_DIR VERSION       cpack into a temporary folder, control and files
+#   check.sh hardening BINARY FORTIFIED(0|1)   PIE, full RELRO, stack protector, fortified calls
+set -eu
+
+APP_ID=org.example.Yamanero
+ICON_SIZES="16 24 32 48 64 128 256"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The temporary folder of this run, removed on the way out.
+make_temp() {
+    TMP=$(mktemp -d "${TMPDIR:-/tmp}/yamanero-check.XXXXXX")
+    trap 'rm -rf "$TMP"' EXIT
+}
+
+# has_line FILE LINE: FILE holds LINE exactly, as a whole line.
+has_line() {
+    grep -qxF "$2" "$1" || fail "$1 has no line '$2'"
+}
+
+# check_tree ROOT: ROOT/usr holds everything the game installs, and nothing is misnamed.
+check_tree() {
+    usr="$1/usr"
+    [ -x "$usr/bin/yamanero" ] || fail "no executable $usr/bin/yamanero"
+    file -L "$usr/bin/yamanero" | grep -q 'ELF 64-bit LSB pie executable' \
+        || fail "$usr/bin/yamanero is not a PIE: $(file -L "$usr/bin/yamanero")"
+
+    desktop="$usr/share/applications/$APP_ID.desktop"
+    [ -f "$desktop" ] || fail "no desktop entry $desktop"
+    has_line "$desktop" "Exec=yamanero"
+    has_line "$desktop" "Icon=$APP_ID"
+
+    metainfo="$usr/share/metainfo/$APP_ID.metainfo.xml"
+    [ -f "$metainfo" ] || fail "no metainfo $metainfo"
+
+    for size in $ICON_SIZES; do
+        icon="$usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
+        [ -f "$icon" ] || fail "no icon $icon"
+        file "$icon" | grep -q "PNG image data, $size x $size," \
+            || fail "$icon is not a ${size}x$size PNG: $(file "$icon")"
+    done
+    svg="$usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
+    [ -f "$svg" ] || fail "no icon $svg"
+    file "$svg" | grep -q 'SVG' || fail "$svg is not an SVG: $(file "$svg")"
+
+    # Nothing else: no test programs, no static libraries, no stray files.
+    expected=$(( 1 + 1 + 1 + $(echo $ICON_SIZES | wc -w) + 1 ))
+    found=$(find "$1" -type f | wc -l)
+    if [ "$found" -ne "$expected" ]; then
+        find "$1" -type f | sed "s|^$1||" >&2
+        fail "$found files installed, $expected expected"
+    fi
+    echo "all $found files in place under $1"
+}
+
+check_desktop() {
+    out=$(desktop-file-validate "$1" 2>&1) || { echo "$out"; fail "desktop-file-validate rejects $1"; }
+    if [ -n "$out" ]; then echo "$out"; fi
+    # Hints are fine (Game and Education are both main categories); warnings and errors are not.
+    if echo "$out" | grep -qE ': (error|warning): '; then
+        fail "desktop-file-validate complains about $1"
+    fi
+    has_line "$1" "Type=Application"
+    has_line "$1" "Name=Yamanero"
+    has_line "$1" "Exec=yamanero"
+    has_line "$1" "Icon=$APP_ID"
+    has_line "$1" "Categories=Game;Education;"
+    # Qt on X11 sets WM_CLASS to ("yamanero", "Yamanero"): the executable and applicationName.
+    has_line "$1" "StartupWMClass=Yamanero"
+    grep -q '^GenericName=.' "$1" || fail "$1 has no GenericName"
+    grep -q '^Comment=.' "$1" || fail "$1 has no Comment"
+    grep -q '^Keywords=.' "$1" || fail "$1 has no Keywords"
+    echo "$1: valid"
+}
+
+check_metainfo() {
+    # Pedantic notes are allowed; errors, warnings and infos are not.
+    out=$(appstreamcli validate --no-net --pedantic "$1" 2>&1) \
+        || { echo "$out"; fail "appstreamcli rejects $1"; }
+    echo "$out"
+    if echo "$out" | grep -qE '^ *[EWI]: '; then
+        fail "appstreamcli complains about $1"
+    fi
+    grep -qF "<id>$APP_ID</id>" "$1" || fail "$1 has not the id $APP_ID"
+    grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$1" \
+        || fail "$1 does not launch $APP_ID.desktop"
+    grep -qF '<project_license>' "$1" || fail "$1 has no project license"
+    grep -qF '<content_rating type="oars-' "$1" || fail "$1 has no OARS content rating"
+    grep -qF '<image>https://' "$1" || fail "$1 has no screenshot"
+    grep -qF '<release version="1.0.0" date="2026-12-22"' "$1" || fail "$1 has no 1.0.0 release"
+    grep -qF '<description>' "$1" || fail "$1 has no description"
+}
+
+check_install() {
+    make_temp
+    DESTDIR="$TMP/root" "${CMAKE:-cmake}" --install "$1" --prefix /usr >/dev/null
+    check_tree "$TMP/root"
+    # The metainfo's launchable must find its desktop entry in the same tree.
+    out=$(appstreamcli validate-tree --no-net "$TMP/root" 2>&1) \
+        || { echo "$out"; fail "appstreamcli validate-tree rejects the installed tree"; }
+    echo "$out"
+}
+
+check_package() {
+    make_temp
+    "${CPACK:-cpack}" -G DEB --config "$1/CPackConfig.cmake" -B "$TMP/out" >"$TMP/cpack.log" 2>&1 \
+        || { cat "$TMP/cpack.log"; fail "cpack failed"; }
+    deb="$TMP/out/yamanero_$2_$(dpkg --print-architecture).deb"
+    [ -f "$deb" ] || { ls -l "$TMP/out"; fail "cpack made no $deb"; }
+    dpkg-deb -I "$deb"
+
+    control="$TMP/control"
+    dpkg-deb -f "$deb" >"$control"
+    has_line "$control" "Package: yamanero"
+    has_line "$control" "Version: $2"
+    has_line "$control" "Section: games"
+    has_line "$control" "Maintainer: Yamanero developers <yamanero@example.org>"
+    grep -q '^Description: .' "$control" || fail "the package has no description"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation qt6-qpa-plugins; do
+        echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$needed\( \|$\)" \
+            || fail "Depends does not name $needed: $depends"
+    done
+
+    dpkg-deb -x "$deb" "$TMP/root"
+    check_tree "$TMP/root"
+}
+
+check_hardening() {
+    binary="$1"
+    file -L "$binary" | grep -q 'pie executable' || fail "$binary is not a PIE: $(file -L "$binary")"
+    readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "$binary has no GNU_RELRO segment"
+    readelf -dW "$binary" | grep -qE '\(FLAGS\).*BIND_NOW' || fail "$binary is not linked with -z now"
+    readelf -dW "$binary" | grep -qE '\(FLAGS_1\).*NOW.*PIE' || fail "$binary has no FLAGS_1 NOW PIE"
+    symbols=$(objdump -T "$binary")
+    echo "$symbols" | grep -qw '__stack_chk_fail' || fail "$binary calls no __stack_chk_fail"
+    if [ "$2" = 1 ]; then
+        echo "$symbols" | grep -qE '__[a-z_]+_chk( |$)' \
+            || fail "$binary calls no fortified (_chk) function"
+    fi
+    echo "$binary: PIE, full RELRO, stack protector$( [ "$2" = 1 ] && echo ', fortified')"
+}
+
+[ $# -ge 2 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+what=$1
+shift
+case "$what" in
+    desktop) check_desktop "$@" ;;
+    metainfo) check_metainfo "$@" ;;
+    install) check_install "$@" ;;
+    package) [ $# -eq 2 ] || fail "package needs BUILD_DIR VERSION"; check_package "$@" ;;
+    hardening) [ $# -eq 2 ] || fail "hardening needs BINARY FORTIFIED"; check_hardening "$@" ;;
+    *) fail "unknown check '$what'" ;;
+esac
