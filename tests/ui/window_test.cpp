@@ -206,17 +206,24 @@ private slots:
     void pictureAndOvalShowThroughTransparentLabels()
     {
         const QImage shot = Form().centralWidget()->grab().toImage();
+        // On a dense screen the picture comes from the twice-as-large file, pixel for pixel.
+        const qreal dpr = shot.devicePixelRatio();
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        const QImage picture(dpr > 1 ? QStringLiteral(":/assets/background@2x.jpg")
+                                     : QStringLiteral(":/assets/background.jpg"));
+        QCOMPARE(picture.size(), QSize(642, 450) * dpr);
+        auto shotAt = [&](int x, int y) { return QColor(shot.pixel(qRound(x * dpr), qRound(y * dpr))); };
+        auto pictureAt = [&](int x, int y) { return QColor(picture.pixel(qRound(x * dpr), qRound(y * dpr))); };
         // Inside the oval, left of "P 2,000,000": the oval's light orange.
-        QCOMPARE(QColor(shot.pixel(158, 420)), Rgb(255, 192, 128));
+        QCOMPARE(shotAt(158, 420), Rgb(255, 192, 128));
         // The oval's outline is red at its left end.
-        const QColor outline = shot.pixel(152, 420);
+        const QColor outline = shotAt(152, 420);
         QVERIFY2(outline.red() > 200 && outline.green() < 150, qPrintable(outline.name()));
-        // A rung paints navy; an empty marker lets the picture through.
-        QCOMPARE(QColor(shot.pixel(600, 150)), Rgb(0, 0, 64));
-        QImage picture(QStringLiteral(":/assets/background.jpg"));
-        QCOMPARE(picture.size(), QSize(642, 450));
-        QCOMPARE(shot.pixel(490, 58), picture.pixel(490, 58));
-        QCOMPARE(shot.pixel(10, 10), picture.pixel(10, 10));
+        // A rung paints navy; an empty marker and the banner let the picture through.
+        QCOMPARE(shotAt(600, 150), Rgb(0, 0, 64));
+        QCOMPARE(shotAt(490, 58), pictureAt(490, 58));
+        QCOMPARE(shotAt(10, 10), pictureAt(10, 10));
     }
 
     void menusCarryTheirCaptionsAndShortcuts()
