@@ -29,6 +29,8 @@ int RunGame(QApplication& app, Random& random)
         return 0;
     Form1 form(random, strNickname);
     form.show();
+    // The player has just typed into our own dialog, so the keyboard moves on to the game window.
+    form.activateWindow();
     return app.exec();
 }
 

@@ -154,7 +154,7 @@ private slots:
         WhenWindowIsUp([&](Form1& form) {
             sweeping = !form.GetGame().State().blnPlaying;
             timerOn = form.Timer()->isActive();
-            form.activateWindow();
+            // The game hands the keyboard to its window by itself.
             QVERIFY(QTest::qWaitForWindowActive(&form));
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
             closedAtOnce = !form.isVisible() && !form.Timer()->isActive();
