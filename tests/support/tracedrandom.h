@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scriptedrandom.h"
+
+#include <string>
+
+namespace yamanero::test {
+
+/// A scripted generator that also writes down what the game asked of it, in order: 'S' for a
+/// reseed, 'D' for a draw. Lets a test see that a reseed comes first and how many draws follow.
+class TracedRandom : public ScriptedRandom {
+public:
+    void Randomize() override
+    {
+        trace += 'S';
+        ScriptedRandom::Randomize();
+    }
+    double Rnd() override
+    {
+        trace += 'D';
+        return ScriptedRandom::Rnd();
+    }
+
+    std::string trace;
+};
+
+} // namespace yamanero::test
