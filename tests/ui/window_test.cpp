@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -361,6 +362,20 @@ private slots:
         choice->hide();
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(clicked.count(), 1); // a hidden choice cannot be pressed
+
+        // A marker's press is a click on it: during the game it uses the lifeline.
+        for (int tick = 0; tick < 30; ++tick)
+            Form().GetGame().Timer1_Timer();
+        auto* marker = Control<GroupLabel>("lblCross_2");
+        QAccessibleInterface* markerIface = QAccessible::queryAccessibleInterface(marker);
+        QCOMPARE(markerIface->role(), QAccessible::Button);
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        markerIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(marker->text(), QStringLiteral("X"));
+        QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
     }
 };
 
