@@ -2,9 +2,9 @@
 
 #include "form1.h"
 #include "gameicon.h"
+#include "grouplabelaccessible.h"
 #include "module1.h"
 #include "qtstartupdialogs.h"
-#include "grouplabelaccessible.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,9 +7,8 @@ namespace yamanero {
 std::string NicknamePrompt()
 {
     const std::string cr(1, kLineBreak);
-    return "This is a registration requirement for all contestants. Incomplete name entry means disqualification "
-        + cr + "from playing the game and will automatically terminate the program." + cr + cr
-        + "Enter your nickname: ";
+    return "This is a registration requirement for all contestants. Incomplete name entry means disqualification " + cr
+        + "from playing the game and will automatically terminate the program." + cr + cr + "Enter your nickname: ";
 }
 
 bool IsNicknameAccepted(const std::string& nickname)

@@ -13,8 +13,17 @@ enum class Colour : std::uint32_t {
     White = 0x00FFFFFF,
 };
 
-inline constexpr int RedOf(Colour c) { return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFF); }
-inline constexpr int GreenOf(Colour c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF); }
-inline constexpr int BlueOf(Colour c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF); }
+inline constexpr int RedOf(Colour c)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(c) & 0xFF);
+}
+inline constexpr int GreenOf(Colour c)
+{
+    return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(Colour c)
+{
+    return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF);
+}
 
 } // namespace yamanero

@@ -244,10 +244,10 @@ void Game::ProcessAnswer(bool blnright)
         if (s.intLevel < 14) {
             view_.MsgBox("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
         } else {
-            const Answer again = view_.MsgBox(
-                "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining " + kCR
-                    + "Yamanero. Do you want to play again?",
-                Buttons::YesNo, Icon::None, kFinalTitle);
+            const Answer again
+                = view_.MsgBox("Congratulations! You just won the jackpot prize of P2000000. Thank you for joining "
+                                   + kCR + "Yamanero. Do you want to play again?",
+                               Buttons::YesNo, Icon::None, kFinalTitle);
             if (again == Answer::Yes)
                 RestartGame();
             else
@@ -313,9 +313,9 @@ int Game::OfferCheck(int intv)
     if (intv != RungOfLevel(state_.intLevel))
         return 0;
     const std::string amount = MoneyText(state_.dblTotalWin);
-    const Answer take = view_.MsgBox("Rovelio: Eto ang check na naghahalagang P" + amount
-                                         + ".00, kukuhain mo na ang tseke or not?",
-                                     Buttons::YesNo, Icon::None, kTitle);
+    const Answer take
+        = view_.MsgBox("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
+                       Buttons::YesNo, Icon::None, kTitle);
     state_.blnCheckOffered = true;
     if (take != Answer::Yes)
         return 0;
@@ -404,10 +404,10 @@ void Game::PhoneAFriend()
     const std::string& n = strNickname_;
     const std::string text = "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR
         + "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current + kCR
-        + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR + kCR
-        + n + ": " + "Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo] + kCR + view_.ChoiceText(0) + " "
-        + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3) + kCR + kCR + "Friend: "
-        + "I think it's " + letter + "." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "
+        + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR + kCR + n
+        + ": " + "Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo] + kCR + view_.ChoiceText(0) + " "
+        + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3) + kCR + kCR
+        + "Friend: " + "I think it's " + letter + "." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "
         + std::to_string(confidence) + "% sure.";
     view_.MsgBox(text, Buttons::Ok, Icon::Information, "Phone A Friend");
 }
@@ -439,9 +439,8 @@ void Game::mnuAuthor_Click()
     if (closed_)
         return;
     const std::string text = "Yamanero Game Application - Version 1" + kCR + kCR
-        + "This game was written and programmed by the Yamanero developers." + kCR
-        + "E-mail: yamanero@example.org" + kCR + std::string(17, ' ') + "yamanero.author@example.org" + kCR + kCR
-        + std::string(40, ' ') + "2026";
+        + "This game was written and programmed by the Yamanero developers." + kCR + "E-mail: yamanero@example.org"
+        + kCR + std::string(17, ' ') + "yamanero.author@example.org" + kCR + kCR + std::string(40, ' ') + "2026";
     view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
 }
 

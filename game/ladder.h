@@ -18,7 +18,7 @@ struct Rung {
 inline constexpr int kRungCount = 15;
 
 /// The ladder from the top rung (index 0, the jackpot) to the bottom rung (index 14, question 1).
-inline constexpr std::array<Rung, kRungCount> kLadder{{
+inline constexpr std::array<Rung, kRungCount> kLadder {{
     {"15   P2 MILLION", "2000000", Colour::White},
     {"14   P1 MILLION  ", "1000000", Colour::Orange},
     {"13   P500,000", "500000", Colour::Orange},
@@ -37,7 +37,10 @@ inline constexpr std::array<Rung, kRungCount> kLadder{{
 }};
 
 /// The rung that shows a level: level 0 is the bottom rung.
-inline constexpr int RungOfLevel(int level) { return 14 - level; }
+inline constexpr int RungOfLevel(int level)
+{
+    return 14 - level;
+}
 
 /// The number a rung's value text spells ("10000" gives 10000).
 double ValueOfText(std::string_view valueText);

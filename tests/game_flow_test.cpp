@@ -18,13 +18,12 @@ namespace {
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
-const std::array<std::string, 4> kBareCaptions{"A.", "B.", "C.", "D."};
-const std::array<bool, 4> kAllVisible{true, true, true, true};
-const std::array<Colour, 4> kAllOrange{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
-const std::array<std::string, 3> kBlankMarkers{};
+const std::array<std::string, 4> kBareCaptions {"A.", "B.", "C.", "D."};
+const std::array<bool, 4> kAllVisible {true, true, true, true};
+const std::array<Colour, 4> kAllOrange {Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
+const std::array<std::string, 3> kBlankMarkers {};
 
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
+template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
     return info.param.name;
 }
@@ -59,7 +58,7 @@ void ExpectOpeningLook(const GameFixture& f)
     EXPECT_EQ(f.view.choiceText, kBareCaptions);
     EXPECT_EQ(f.view.choiceVisible, kAllVisible);
     EXPECT_EQ(f.view.choiceColour, kAllOrange);
-    EXPECT_EQ(f.view.RedRungs(), std::vector<int>{});
+    EXPECT_EQ(f.view.RedRungs(), std::vector<int> {});
     EXPECT_EQ(f.view.crossText, kBlankMarkers);
     EXPECT_EQ(f.view.totalText, "0");
     EXPECT_TRUE(f.view.timerEnabled);
@@ -77,8 +76,9 @@ class NewGame : public ::testing::Test, protected GameFixture {};
 
 TEST(WelcomeText, GreetsAndNamesTheGameMasterWithTheirSpacing)
 {
-    EXPECT_EQ(WelcomeText(), " Welcome to 'Yamanero'!" + std::string(4, ' ') + "-" + std::string(85, ' ')
-                  + "Rovelio Vantosa" + std::string(44, ' ') + "Game Master");
+    EXPECT_EQ(WelcomeText(),
+              " Welcome to 'Yamanero'!" + std::string(4, ' ') + "-" + std::string(85, ' ') + "Rovelio Vantosa"
+                  + std::string(44, ' ') + "Game Master");
 }
 
 TEST_F(NewGame, ResetsTheWindowAndTheStateLeftByAnEarlierGame)
@@ -166,13 +166,12 @@ TEST_P(DrawEdges, GiveTheEndsOfEachRange)
     EXPECT_EQ(game.State().strRightLetter, Letter(row.rightLabel));
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, DrawEdges,
-                         ::testing::Values(DrawEdgeRow{"RZeroGivesTheLowestOfEach", 0.0, 0, 0, 1, 0},
-                                           DrawEdgeRow{"RJustBelowOneGivesTheHighestOfEach", kJustBelowOne, 9, 10, 3,
-                                                       3},
-                                           DrawEdgeRow{"RJustBelowAHalfRoundsDown", std::nextafter(0.5, 0.0), 4, 5, 2,
-                                                       1}),
-                         RowName<DrawEdgeRow>);
+INSTANTIATE_TEST_SUITE_P(
+    NewGame, DrawEdges,
+    ::testing::Values(DrawEdgeRow {"RZeroGivesTheLowestOfEach", 0.0, 0, 0, 1, 0},
+                      DrawEdgeRow {"RJustBelowOneGivesTheHighestOfEach", kJustBelowOne, 9, 10, 3, 3},
+                      DrawEdgeRow {"RJustBelowAHalfRoundsDown", std::nextafter(0.5, 0.0), 4, 5, 2, 1}),
+    RowName<DrawEdgeRow>);
 
 // ---------------------------------------------------------------------------------------------
 // The intro sweep
@@ -194,7 +193,7 @@ TEST_P(SweepTicks, LightOneRungAndShowTheQuestionOnlyAtTheEnd)
     random.Queue({DrawFor(2, 4)});
     Tick(row.ticks);
 
-    EXPECT_EQ(view.RedRungs(), std::vector<int>{row.redRung});
+    EXPECT_EQ(view.RedRungs(), std::vector<int> {row.redRung});
     EXPECT_EQ(view.questionText, row.questionShown ? std::string(BuiltInBank()[0][6].question) : WelcomeText());
     EXPECT_EQ(view.timerEnabled, !row.questionShown);
     EXPECT_EQ(game.State().blnPlaying, row.questionShown);
@@ -202,11 +201,11 @@ TEST_P(SweepTicks, LightOneRungAndShowTheQuestionOnlyAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepTicks,
-                         ::testing::Values(SweepRow{"TickOneLightsTheBottomRung", 1, 14, false},
-                                           SweepRow{"TickFifteenLightsTheTopRung", 15, 0, false},
-                                           SweepRow{"TickSixteenTurnsBackDown", 16, 1, false},
-                                           SweepRow{"TickTwentyNineIsBackAtTheBottom", 29, 14, false},
-                                           SweepRow{"TickThirtyShowsTheFirstQuestion", 30, 14, true}),
+                         ::testing::Values(SweepRow {"TickOneLightsTheBottomRung", 1, 14, false},
+                                           SweepRow {"TickFifteenLightsTheTopRung", 15, 0, false},
+                                           SweepRow {"TickSixteenTurnsBackDown", 16, 1, false},
+                                           SweepRow {"TickTwentyNineIsBackAtTheBottom", 29, 14, false},
+                                           SweepRow {"TickThirtyShowsTheFirstQuestion", 30, 14, true}),
                          RowName<SweepRow>);
 
 class Sweep : public ::testing::Test, protected GameFixture {};
@@ -219,7 +218,7 @@ TEST_F(Sweep, LightsExactlyOneRungEveryTickAndTheTopRungForOneTickOnly)
     for (int tick = 1; tick <= 30; ++tick) {
         Tick();
         const int expected = tick <= 15 ? 15 - tick : std::min(tick - 15, 14);
-        ASSERT_EQ(view.RedRungs(), std::vector<int>{expected}) << "tick " << tick;
+        ASSERT_EQ(view.RedRungs(), std::vector<int> {expected}) << "tick " << tick;
         ticksOnTop += view.levelBackColour[0] == Colour::Red ? 1 : 0;
     }
     EXPECT_EQ(ticksOnTop, 1);
@@ -259,21 +258,21 @@ TEST_P(SweepIgnores, EveryPressAndClickOfThePlayer)
 
 INSTANTIATE_TEST_SUITE_P(
     Sweep, SweepIgnores,
-    ::testing::Values(PlayerMove{"PressesOnTheChoices",
-                                 [](Game& g) {
-                                     for (int i = 0; i < 4; ++i)
-                                         g.lblChoices_MouseDown(i);
-                                 }},
-                      PlayerMove{"ClicksOnTheChoices",
-                                 [](Game& g) {
-                                     for (int i = 0; i < 4; ++i) {
-                                         g.lblChoices_MouseDown(i);
-                                         g.lblChoices_Click(i);
-                                     }
-                                 }},
-                      PlayerMove{"ClicksOnTheFiftyFiftyMarker", [](Game& g) { g.lblCross_Click(0); }},
-                      PlayerMove{"ClicksOnThePhoneMarker", [](Game& g) { g.lblCross_Click(1); }},
-                      PlayerMove{"ClicksOnTheAudienceMarker", [](Game& g) { g.lblCross_Click(2); }}),
+    ::testing::Values(PlayerMove {"PressesOnTheChoices",
+                                  [](Game& g) {
+                                      for (int i = 0; i < 4; ++i)
+                                          g.lblChoices_MouseDown(i);
+                                  }},
+                      PlayerMove {"ClicksOnTheChoices",
+                                  [](Game& g) {
+                                      for (int i = 0; i < 4; ++i) {
+                                          g.lblChoices_MouseDown(i);
+                                          g.lblChoices_Click(i);
+                                      }
+                                  }},
+                      PlayerMove {"ClicksOnTheFiftyFiftyMarker", [](Game& g) { g.lblCross_Click(0); }},
+                      PlayerMove {"ClicksOnThePhoneMarker", [](Game& g) { g.lblCross_Click(1); }},
+                      PlayerMove {"ClicksOnTheAudienceMarker", [](Game& g) { g.lblCross_Click(2); }}),
     RowName<PlayerMove>);
 
 // ---------------------------------------------------------------------------------------------
@@ -314,10 +313,10 @@ TEST_P(Placement, PutsTheRightAnswerOnItsLabelAndTheWrongOnesInLabelOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentation, Placement,
-                         ::testing::Values(PlacementRow{"RightOnA", 0, {1, 2, 3}, {"B", "C", "D"}},
-                                           PlacementRow{"RightOnB", 1, {0, 2, 3}, {"A", "C", "D"}},
-                                           PlacementRow{"RightOnC", 2, {0, 1, 3}, {"A", "B", "D"}},
-                                           PlacementRow{"RightOnD", 3, {0, 1, 2}, {"A", "B", "C"}}),
+                         ::testing::Values(PlacementRow {"RightOnA", 0, {1, 2, 3}, {"B", "C", "D"}},
+                                           PlacementRow {"RightOnB", 1, {0, 2, 3}, {"A", "C", "D"}},
+                                           PlacementRow {"RightOnC", 2, {0, 1, 3}, {"A", "B", "D"}},
+                                           PlacementRow {"RightOnD", 3, {0, 1, 2}, {"A", "B", "C"}}),
                          RowName<PlacementRow>);
 
 class Presentation : public ::testing::Test, protected GameFixture {
@@ -375,9 +374,9 @@ class Judgement : public ::testing::Test, protected GameFixture {};
 
 TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
 {
-    const std::array<std::string, 15> totals{"1000",   "2000",   "3000",   "5000",   "10000",
-                                             "20000",  "30000",  "40000",  "50000",  "100000",
-                                             "200000", "300000", "500000", "1000000", "2000000"};
+    const std::array<std::string, 15> totals {"1000",   "2000",   "3000",   "5000",    "10000",
+                                              "20000",  "30000",  "40000",  "50000",   "100000",
+                                              "200000", "300000", "500000", "1000000", "2000000"};
     Start(0, 0);
     for (int level = 0; level < 14; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -404,10 +403,10 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
         const Look& atTama = view.looksAtBoxes.back();
         EXPECT_EQ(atTama.totalText, totals[level]);
         EXPECT_EQ(atTama.questionText, question);
-        EXPECT_EQ(RedRungsOf(atTama), std::vector<int>{14 - level});
+        EXPECT_EQ(RedRungsOf(atTama), std::vector<int> {14 - level});
 
         EXPECT_EQ(view.totalText, totals[level]);
-        EXPECT_EQ(view.RedRungs(), std::vector<int>{13 - level});
+        EXPECT_EQ(view.RedRungs(), std::vector<int> {13 - level});
         EXPECT_EQ(game.State().intLevel, level + 1);
         EXPECT_EQ(game.State().intQuestionNo, nextQuestion);
         EXPECT_EQ(view.questionText, BuiltInBank()[level + 1][nextQuestion].question);
@@ -424,13 +423,14 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
     const auto boxes = BoxesSince(before);
     ASSERT_EQ(boxes.size(), 2u);
     ExpectConfirmation(boxes[0]);
-    EXPECT_EQ(boxes[1].text, "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining "
-                             "\rYamanero. Do you want to play again?");
+    EXPECT_EQ(boxes[1].text,
+              "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining "
+              "\rYamanero. Do you want to play again?");
     EXPECT_EQ(boxes[1].title, "Yamanero.");
     EXPECT_EQ(boxes[1].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[1].icon, Icon::None);
     EXPECT_EQ(boxes[1].totalText, totals[14]);
-    EXPECT_EQ(view.RedRungs(), std::vector<int>{0});
+    EXPECT_EQ(view.RedRungs(), std::vector<int> {0});
     EXPECT_EQ(random.trace, trace);
 }
 
@@ -475,7 +475,7 @@ TEST_F(Judgement, APressReleasedOutsideStaysYellowAndOnlyTheLastPressedTurnsBack
 
     random.Queue({DrawFor(0, 10), DrawFor(1, 4)});
     Choose(0);
-    const std::array<Colour, 4> onlyAAndDBack{Colour::Orange, Colour::Yellow, Colour::Yellow, Colour::Orange};
+    const std::array<Colour, 4> onlyAAndDBack {Colour::Orange, Colour::Yellow, Colour::Yellow, Colour::Orange};
     EXPECT_EQ(view.choiceColour, onlyAAndDBack);
 
     // A wrong answer on D and the restart after it turn only D back, too.
@@ -513,10 +513,12 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
 
     const ShownBox& box = view.boxes.back();
     if (row.takeHome)
-        EXPECT_EQ(box.text, "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P"
-                      + row.takeHome + ".00! Thank you for joining 'Yamanero'\rDo you want to play again?");
+        EXPECT_EQ(box.text,
+                  "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + row.takeHome
+                      + ".00! Thank you for joining 'Yamanero'\rDo you want to play again?");
     else
-        EXPECT_EQ(box.text, "Bokya! Ang tamang sagot ay " + rightCaption
+        EXPECT_EQ(box.text,
+                  "Bokya! Ang tamang sagot ay " + rightCaption
                       + ". Thank you for joining Yamanero. Do you want to play again?");
     EXPECT_EQ(box.title, "Yamanero.");
     EXPECT_EQ(box.buttons, Buttons::YesNo);
@@ -524,20 +526,20 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
     // Behind the box the pressed choice is orange again and the question is still in play.
     const Look& atBox = view.looksAtBoxes.back();
     EXPECT_EQ(atBox.choiceColour[wrong], Colour::Orange);
-    EXPECT_EQ(RedRungsOf(atBox), std::vector<int>{14 - row.level});
+    EXPECT_EQ(RedRungsOf(atBox), std::vector<int> {14 - row.level});
     EXPECT_EQ(view.totalText, row.total);
     EXPECT_EQ(random.trace, trace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Judgement, WrongAnswer,
-    ::testing::Values(WrongAnswerRow{"AtZeroNothingIsWon", 0, "0", nullptr},
-                      WrongAnswerRow{"AtP5000NothingIsWon", 4, "5000", nullptr},
-                      WrongAnswerRow{"AtP10000TenThousandGoesHome", 5, "10000", "10000"},
-                      WrongAnswerRow{"AtP50000TenThousandGoesHome", 9, "50000", "10000"},
-                      WrongAnswerRow{"AtP100000AHundredThousandGoesHome", 10, "100000", "100000"},
-                      WrongAnswerRow{"AtP1000000AHundredThousandGoesHome", 14, "1000000", "100000"}),
-    RowName<WrongAnswerRow>);
+INSTANTIATE_TEST_SUITE_P(Judgement, WrongAnswer,
+                         ::testing::Values(WrongAnswerRow {"AtZeroNothingIsWon", 0, "0", nullptr},
+                                           WrongAnswerRow {"AtP5000NothingIsWon", 4, "5000", nullptr},
+                                           WrongAnswerRow {"AtP10000TenThousandGoesHome", 5, "10000", "10000"},
+                                           WrongAnswerRow {"AtP50000TenThousandGoesHome", 9, "50000", "10000"},
+                                           WrongAnswerRow {"AtP100000AHundredThousandGoesHome", 10, "100000", "100000"},
+                                           WrongAnswerRow {"AtP1000000AHundredThousandGoesHome", 14, "1000000",
+                                                           "100000"}),
+                         RowName<WrongAnswerRow>);
 
 struct NamingRow {
     const char* name;
@@ -562,33 +564,33 @@ TEST_P(RightCaption, IsFoundIgnoringCaseTheLastMatchWinning)
     view.QueueAnswers({Answer::No});
     Choose(row.clicked);
 
-    EXPECT_EQ(view.boxes.back().text, std::string("Bokya! Ang tamang sagot ay ") + row.namedCaption
+    EXPECT_EQ(view.boxes.back().text,
+              std::string("Bokya! Ang tamang sagot ay ") + row.namedCaption
                   + ". Thank you for joining Yamanero. Do you want to play again?");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Judgement, RightCaption,
-    ::testing::Values(NamingRow{"TheLastOfTwoMatchesIsNamedAndTheOtherCaseIsJudgedWrong",
-                                {"Banana", "Papaya", "mango"},
-                                [](GameFixture&) {},
-                                3,
-                                "D. MANGO"},
-                      NamingRow{"ATagDifferingFromTheRightAnswerOnlyInCaseIsNamed",
-                                {"Banana", "Papaya", "Guava"},
-                                [](GameFixture& f) { f.view.choiceTag[0] = "MANGO"; },
-                                1,
-                                "A. MANGO"},
-                      NamingRow{"AChoiceHiddenByFiftyFiftyIsSearchedToo",
-                                {"mango", "Banana", "Papaya"},
-                                [](GameFixture& f) { f.game.lblCross_Click(0); },
-                                3,
-                                "B. MANGO"},
-                      NamingRow{"NoMatchingTagNamesNothing",
-                                {"Banana", "Papaya", "Guava"},
-                                [](GameFixture& f) { f.view.choiceTag[0] = "Mangga"; },
-                                1,
-                                ""}),
-    RowName<NamingRow>);
+INSTANTIATE_TEST_SUITE_P(Judgement, RightCaption,
+                         ::testing::Values(NamingRow {"TheLastOfTwoMatchesIsNamedAndTheOtherCaseIsJudgedWrong",
+                                                      {"Banana", "Papaya", "mango"},
+                                                      [](GameFixture&) {},
+                                                      3,
+                                                      "D. MANGO"},
+                                           NamingRow {"ATagDifferingFromTheRightAnswerOnlyInCaseIsNamed",
+                                                      {"Banana", "Papaya", "Guava"},
+                                                      [](GameFixture& f) { f.view.choiceTag[0] = "MANGO"; },
+                                                      1,
+                                                      "A. MANGO"},
+                                           NamingRow {"AChoiceHiddenByFiftyFiftyIsSearchedToo",
+                                                      {"mango", "Banana", "Papaya"},
+                                                      [](GameFixture& f) { f.game.lblCross_Click(0); },
+                                                      3,
+                                                      "B. MANGO"},
+                                           NamingRow {"NoMatchingTagNamesNothing",
+                                                      {"Banana", "Papaya", "Guava"},
+                                                      [](GameFixture& f) { f.view.choiceTag[0] = "Mangga"; },
+                                                      1,
+                                                      ""}),
+                         RowName<NamingRow>);
 
 // ---------------------------------------------------------------------------------------------
 // The cash-out check
@@ -632,7 +634,8 @@ TEST_P(CheckOffer, ComesOnceOnTheQuestionOfItsRungAndADeclinedOfferLetsTheAnswer
             continue;
         const std::size_t at = confirmationAsked ? 1 : 0;
         ASSERT_EQ(boxes.size(), at + 2);
-        EXPECT_EQ(boxes[at].text, std::string("Rovelio: Eto ang check na naghahalagang P") + row.amount
+        EXPECT_EQ(boxes[at].text,
+                  std::string("Rovelio: Eto ang check na naghahalagang P") + row.amount
                       + ".00, kukuhain mo na ang tseke or not?");
         EXPECT_EQ(boxes[at].title, "Yamanero");
         EXPECT_EQ(boxes[at].buttons, Buttons::YesNo);
@@ -644,10 +647,10 @@ TEST_P(CheckOffer, ComesOnceOnTheQuestionOfItsRungAndADeclinedOfferLetsTheAnswer
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, CheckOffer,
-                         ::testing::Values(CheckRow{10, "5000"}, CheckRow{9, "10000"}, CheckRow{8, "20000"},
-                                           CheckRow{7, "30000"}, CheckRow{6, "40000"}, CheckRow{5, "50000"},
-                                           CheckRow{4, "100000"}, CheckRow{3, "200000"}, CheckRow{2, "300000"},
-                                           CheckRow{1, "500000"}, CheckRow{0, "1000000"}),
+                         ::testing::Values(CheckRow {10, "5000"}, CheckRow {9, "10000"}, CheckRow {8, "20000"},
+                                           CheckRow {7, "30000"}, CheckRow {6, "40000"}, CheckRow {5, "50000"},
+                                           CheckRow {4, "100000"}, CheckRow {3, "200000"}, CheckRow {2, "300000"},
+                                           CheckRow {1, "500000"}, CheckRow {0, "1000000"}),
                          [](const auto& info) {
                              return "Rung" + std::to_string(info.param.checkRung) + "OffersP" + info.param.amount;
                          });
@@ -679,10 +682,10 @@ TEST_P(CheckWithheld, OnItsRungTheAnswerIsJudgedAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, CheckWithheld,
-                         ::testing::Values(WithheldRow{"WhileFiftyFiftyIsUnused", {"", "X", "X"}, false},
-                                           WithheldRow{"WhilePhoneAFriendIsUnused", {"X", "", "X"}, false},
-                                           WithheldRow{"WhileAskTheAudienceIsUnused", {"X", "X", ""}, false},
-                                           WithheldRow{"OnceOfferedInThisGame", {"X", "X", "X"}, true}),
+                         ::testing::Values(WithheldRow {"WhileFiftyFiftyIsUnused", {"", "X", "X"}, false},
+                                           WithheldRow {"WhilePhoneAFriendIsUnused", {"X", "", "X"}, false},
+                                           WithheldRow {"WhileAskTheAudienceIsUnused", {"X", "X", ""}, false},
+                                           WithheldRow {"OnceOfferedInThisGame", {"X", "X", "X"}, true}),
                          RowName<WithheldRow>);
 
 class Check : public ::testing::Test, protected GameFixture {};
@@ -799,8 +802,7 @@ TEST_P(PlayAgainYes, RestoresTheOpeningLookAndStartsANewGame)
     EXPECT_EQ(view.choiceText[1], "B. " + Upper(std::string(BuiltInBank()[0][3].right)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Judgement, PlayAgainYes, ::testing::ValuesIn(kEndings),
-                         RowName<Ending>);
+INSTANTIATE_TEST_SUITE_P(Judgement, PlayAgainYes, ::testing::ValuesIn(kEndings), RowName<Ending>);
 
 class PlayAgainNo : public ::testing::TestWithParam<Ending>, protected GameFixture {};
 
@@ -835,8 +837,7 @@ TEST_P(PlayAgainNo, ClosesTheWindowOnceAndTheGameIgnoresEverythingAfter)
     EXPECT_EQ(view.boxes.size(), boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Judgement, PlayAgainNo, ::testing::ValuesIn(kEndings),
-                         RowName<Ending>);
+INSTANTIATE_TEST_SUITE_P(Judgement, PlayAgainNo, ::testing::ValuesIn(kEndings), RowName<Ending>);
 
 } // namespace
 } // namespace yamanero::test

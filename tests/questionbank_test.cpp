@@ -107,8 +107,8 @@ TEST(CallInQuestion, AsksForTheAdvertisedNumberAndOffersOnlyShuffledDigitsBeside
     ASSERT_EQ(number.size(), 11u);
 
     const auto& level = BuiltInBank()[2];
-    const auto found = std::find_if(level.begin(), level.end(),
-                                    [&](const BankEntry& entry) { return entry.right == number; });
+    const auto found
+        = std::find_if(level.begin(), level.end(), [&](const BankEntry& entry) { return entry.right == number; });
     ASSERT_NE(found, level.end()) << "no level-2 entry has " << number << " as its right answer";
     EXPECT_NE(found->question.find("call-in"), std::string_view::npos) << found->question;
 
@@ -116,8 +116,7 @@ TEST(CallInQuestion, AsksForTheAdvertisedNumberAndOffersOnlyShuffledDigitsBeside
         SCOPED_TRACE("wrong answer " + std::to_string(slot));
         const std::string_view wrong = found->wrong[slot];
         EXPECT_NE(wrong, number);
-        EXPECT_TRUE(wrong.size() == number.size()
-                    && std::is_permutation(wrong.begin(), wrong.end(), number.begin()))
+        EXPECT_TRUE(wrong.size() == number.size() && std::is_permutation(wrong.begin(), wrong.end(), number.begin()))
             << '[' << wrong << "] is not a rearrangement of " << number;
     }
 }
@@ -132,7 +131,7 @@ struct KnownRow {
     std::array<std::string_view, 3> wrong;
 };
 
-constexpr std::array<KnownRow, 4> kKnownRows{{
+constexpr std::array<KnownRow, 4> kKnownRows {{
     {0, "Ito ay isang sasakyang may tatlong gulong", "tricycle", {"10-wheeler truck", "kotse", "jeepney"}},
     {4, "Chemical symbol of the element gold", "Au", {"Ag", "G", "Go"}},
     {11, "Ilang mata meron ang isang adult dragonfly?", "28,000", {"28,500", "27,500", "27,000"}},

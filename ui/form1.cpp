@@ -99,8 +99,8 @@ void Form1::BuildControls()
     const QColor yellow = ToQColor(Colour::Yellow);
 
     // Creation order is drawing order: later labels lie over earlier ones.
-    lblQuestion = AddLabel(new QLabel(area), "lblQuestion", {32, 64, 425, 225}, WelcomeText(), SansFont(13.5, true),
-                           white);
+    lblQuestion
+        = AddLabel(new QLabel(area), "lblQuestion", {32, 64, 425, 225}, WelcomeText(), SansFont(13.5, true), white);
 
     const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
     const char* const choiceNames[4] = {"lblChoices_0", "lblChoices_1", "lblChoices_2", "lblChoices_3"};
@@ -116,8 +116,7 @@ void Form1::BuildControls()
     const char* const crossNames[3] = {"lblCross_0", "lblCross_1", "lblCross_2"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new GroupLabel(i, area);
-        AddLabel(label, crossNames[i], QRect(488 + 48 * i, 56, 41, 33), "", SansFont(24, false), red,
-                 Qt::AlignHCenter);
+        AddLabel(label, crossNames[i], QRect(488 + 48 * i, 56, 41, 33), "", SansFont(24, false), red, Qt::AlignHCenter);
         label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
         connect(label, &GroupLabel::Clicked, this, [this](int index) { game_.lblCross_Click(index); });
         lblCross[i] = label;
@@ -138,11 +137,11 @@ void Form1::BuildControls()
         lblLevel[rung] = label;
     }
 
-    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, std::string(kChanceCaption),
-                      SerifFont(12, true), yellow);
+    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, std::string(kChanceCaption), SerifFont(12, true),
+                      yellow);
     Label3 = AddLabel(new QLabel(area), "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red);
-    Label4 = AddLabel(new QLabel(area), "Label4", {448, 400, 57, 25}, "CALL", SansFont(12, true),
-                      QColor(255, 224, 192));
+    Label4
+        = AddLabel(new QLabel(area), "Label4", {448, 400, 57, 25}, "CALL", SansFont(12, true), QColor(255, 224, 192));
     Label5 = AddLabel(new QLabel(area), "Label5", {384, 416, 217, 113}, std::string(kCallInNumber),
                       SerifFont(20.25, true), red);
 }

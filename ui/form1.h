@@ -47,15 +47,15 @@ public:
 private:
     void BuildControls();
     void BuildMenus();
-    QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text,
-                     const QFont& font, const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
+    QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text, const QFont& font,
+                     const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
     void UpdateCrossDescription(int i);
 
     Stage* stage_ = nullptr;
     QLabel* lblQuestion = nullptr;
-    std::array<GroupLabel*, 4> lblChoices{};
-    std::array<GroupLabel*, 3> lblCross{};
-    std::array<QLabel*, 15> lblLevel{};
+    std::array<GroupLabel*, 4> lblChoices {};
+    std::array<GroupLabel*, 3> lblCross {};
+    std::array<QLabel*, 15> lblLevel {};
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -2,8 +2,8 @@
 
 #include "displaytext.h"
 
-#include <QGuiApplication>
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace yamanero {
@@ -15,8 +15,7 @@ Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons button
         QMessageBox box(parent);
         box.setTextFormat(Qt::PlainText);
         box.setText(ToDisplay(text));
-        box.setWindowTitle(title.empty() ? QGuiApplication::applicationDisplayName()
-                                         : QString::fromStdString(title));
+        box.setWindowTitle(title.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(title));
         box.setIcon(icon == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
         if (buttons == Buttons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

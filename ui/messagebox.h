@@ -13,8 +13,7 @@ class MessageBox {
 public:
     /// Opens the box and waits. An empty title shows the application's default title. Anything
     /// but the Yes button on a Yes/No box (Escape, the close button) answers No.
-    static Answer Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon,
-                       const std::string& title);
+    static Answer Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title);
 };
 
 } // namespace yamanero

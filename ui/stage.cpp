@@ -1,7 +1,7 @@
 #include "stage.h"
 
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 namespace yamanero {
 

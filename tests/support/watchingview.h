@@ -13,11 +13,21 @@ namespace yamanero {
 inline void PrintTo(Colour colour, std::ostream* os)
 {
     switch (colour) {
-    case Colour::Navy: *os << "navy"; return;
-    case Colour::Red: *os << "red"; return;
-    case Colour::Orange: *os << "orange"; return;
-    case Colour::Yellow: *os << "yellow"; return;
-    case Colour::White: *os << "white"; return;
+    case Colour::Navy:
+        *os << "navy";
+        return;
+    case Colour::Red:
+        *os << "red";
+        return;
+    case Colour::Orange:
+        *os << "orange";
+        return;
+    case Colour::Yellow:
+        *os << "yellow";
+        return;
+    case Colour::White:
+        *os << "white";
+        return;
     }
     *os << "colour " << static_cast<unsigned>(colour);
 }

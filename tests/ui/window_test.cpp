@@ -43,8 +43,7 @@ private:
     std::string nickname_ = "Juan";
 
     Form1& Form() { return *form_; }
-    template <typename T = QLabel>
-    T* Control(const QString& name)
+    template <typename T = QLabel> T* Control(const QString& name)
     {
         auto* w = form_->findChild<T*>(name);
         if (!w)
@@ -104,16 +103,17 @@ private slots:
         const QColor white = Rgb(255, 255, 255), orange = Rgb(255, 128, 0), red = Rgb(255, 0, 0);
         // Sizes at 96 dots per inch: 8.25 pt = 11 px, 9.75 pt = 13, 12 pt = 16, 13.5 pt = 18,
         // 20.25 pt = 27, 24 pt = 32.
-        QTest::newRow("lblQuestion") << "lblQuestion" << QRect(32, 64, 425, 225) << QString::fromStdString(WelcomeText())
-                                     << Face::Sans << 18 << true << white << false << false;
+        QTest::newRow("lblQuestion") << "lblQuestion" << QRect(32, 64, 425, 225)
+                                     << QString::fromStdString(WelcomeText()) << Face::Sans << 18 << true << white
+                                     << false << false;
         QTest::newRow("lblChoices(0)") << "lblChoices_0" << QRect(32, 312, 193, 25) << "A." << Face::Sans << 11 << true
                                        << orange << false << false;
-        QTest::newRow("lblChoices(1)") << "lblChoices_1" << QRect(264, 312, 193, 25) << "B." << Face::Sans << 11
-                                       << true << orange << false << false;
+        QTest::newRow("lblChoices(1)") << "lblChoices_1" << QRect(264, 312, 193, 25) << "B." << Face::Sans << 11 << true
+                                       << orange << false << false;
         QTest::newRow("lblChoices(2)") << "lblChoices_2" << QRect(32, 352, 193, 25) << "C." << Face::Sans << 11 << true
                                        << orange << false << false;
-        QTest::newRow("lblChoices(3)") << "lblChoices_3" << QRect(264, 352, 193, 25) << "D." << Face::Sans << 11
-                                       << true << orange << false << false;
+        QTest::newRow("lblChoices(3)") << "lblChoices_3" << QRect(264, 352, 193, 25) << "D." << Face::Sans << 11 << true
+                                       << orange << false << false;
         for (int i = 0; i < 3; ++i) {
             QTest::newRow(qPrintable(QStringLiteral("lblCross(%1)").arg(i)))
                 << QStringLiteral("lblCross_%1").arg(i) << QRect(488 + 48 * i, 56, 41, 33) << "" << Face::Sans << 32
@@ -123,18 +123,18 @@ private slots:
                                 << false << false;
         QTest::newRow("lblTotalWin") << "lblTotalWin" << QRect(512, 120, 105, 17) << "0" << Face::Sans << 13 << true
                                      << orange << false << false;
-        const char* captions[15] = {"15   P2 MILLION", "14   P1 MILLION  ", "13   P500,000", "12   P300,000",
-                                    "11   P200,000",   "10   P100,000",     "  9   P50,000", "  8   P40,000",
-                                    "  7   P30,000",   "  6   P20,000",     "  5   P10,000", "  4   P5,000",
-                                    "  3   P3,000",    "  2   P2,000",      "  1   P1,000"};
+        const char* captions[15]
+            = {"15   P2 MILLION", "14   P1 MILLION  ", "13   P500,000", "12   P300,000", "11   P200,000",
+               "10   P100,000",   "  9   P50,000",     "  8   P40,000", "  7   P30,000", "  6   P20,000",
+               "  5   P10,000",   "  4   P5,000",      "  3   P3,000",  "  2   P2,000",  "  1   P1,000"};
         for (int i = 0; i < 15; ++i) {
             const bool milestone = i == 0 || i == 5 || i == 10;
             QTest::newRow(qPrintable(QStringLiteral("lblLevel(%1)").arg(i)))
                 << QStringLiteral("lblLevel_%1").arg(i) << QRect(488, 144 + 16 * i, 129, 17) << captions[i]
                 << Face::Sans << 11 << false << (milestone ? white : orange) << false << true;
         }
-        QTest::newRow("Label1") << "Label1" << QRect(48, 400, 105, 57) << "A Chance To        Win " << Face::Serif
-                                << 16 << true << Rgb(255, 255, 0) << false << false;
+        QTest::newRow("Label1") << "Label1" << QRect(48, 400, 105, 57) << "A Chance To        Win " << Face::Serif << 16
+                                << true << Rgb(255, 255, 0) << false << false;
         QTest::newRow("Label3") << "Label3" << QRect(168, 400, 137, 81) << "P 2,000,000" << Face::Serif << 27 << true
                                 << red << false << false;
         QTest::newRow("Label4") << "Label4" << QRect(448, 400, 57, 25) << "CALL" << Face::Sans << 16 << true
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(label->geometry(), geometry);
         if (name != QLatin1String("Label5"))
             QCOMPARE(label->text(), text);
-        QCOMPARE(label->font().family(), face == Face::Sans ? QStringLiteral("Liberation Sans")
-                                                            : QStringLiteral("Liberation Serif"));
+        QCOMPARE(label->font().family(),
+                 face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
         QCOMPARE(QFontInfo(label->font()).family(), label->font().family());
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->font().bold(), bold);
@@ -326,9 +326,8 @@ private slots:
     {
         QAccessible::installFactory(&GroupLabelAccessible::Factory);
         auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-        auto description = [](QWidget* w) {
-            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
-        };
+        auto description
+            = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
         QCOMPARE(name(Control("lblTotalWin")), QStringLiteral("0"));
         QCOMPARE(name(Control("lblLevel_1")), QStringLiteral("14   P1 MILLION  "));
         QCOMPARE(name(Control("lblChoices_0")), QStringLiteral("A."));

@@ -75,7 +75,10 @@ struct Item {
 };
 
 constexpr qreal kPi = std::numbers::pi;
-constexpr qreal deg(qreal d) { return d * kPi / 180.0; }
+constexpr qreal deg(qreal d)
+{
+    return d * kPi / 180.0;
+}
 
 std::vector<Item> buildItems(int size)
 {
@@ -156,10 +159,13 @@ std::vector<Item> buildItems(int size)
 // Colours of a bead's shading, shared by the raster and SVG drawings.
 QColor highlightOf(const QColor& c)
 {
-    return QColor::fromRgbF(
-        c.redF() + (1 - c.redF()) * 0.65, c.greenF() + (1 - c.greenF()) * 0.65, c.blueF() + (1 - c.blueF()) * 0.65);
+    return QColor::fromRgbF(c.redF() + (1 - c.redF()) * 0.65, c.greenF() + (1 - c.greenF()) * 0.65,
+                            c.blueF() + (1 - c.blueF()) * 0.65);
 }
-QColor shadowOf(const QColor& c) { return QColor::fromRgbF(c.redF() * 0.50, c.greenF() * 0.50, c.blueF() * 0.50); }
+QColor shadowOf(const QColor& c)
+{
+    return QColor::fromRgbF(c.redF() * 0.50, c.greenF() * 0.50, c.blueF() * 0.50);
+}
 QColor edgeOf(const QColor& c, qreal tone)
 {
     return QColor::fromRgbF(c.redF() * tone, c.greenF() * tone, c.blueF() * tone);
@@ -171,7 +177,10 @@ constexpr qreal kFocalX = -0.36;
 constexpr qreal kFocalY = -0.42;
 constexpr qreal kStopMid = 0.55;
 
-QString num(qreal v) { return QString::number(v, 'f', 2); }
+QString num(qreal v)
+{
+    return QString::number(v, 'f', 2);
+}
 
 } // namespace
 
@@ -255,7 +264,7 @@ QString iconSvg()
         s += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"url(#bead-%4)\""
                             " stroke=\"%5\" stroke-width=\"%6\"/>\n")
                  .arg(num(it.a.x()), num(it.a.y()), num(it.r), QLatin1String(c.name), edgeOf(c.base, edgeTone).name(),
-                     num(edgeWidth));
+                      num(edgeWidth));
         if (it.shade > 0.0) {
             s += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\""
                                 " fill-opacity=\"%4\"/>\n")

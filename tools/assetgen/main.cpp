@@ -90,8 +90,8 @@ int main(int argc, char* argv[])
     const QStringList args = QGuiApplication::arguments();
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr,
-            "usage: yamanero-assetgen <output-dir>\n"
-            "  (run with QT_QPA_PLATFORM=offscreen when there is no display)\n");
+                     "usage: yamanero-assetgen <output-dir>\n"
+                     "  (run with QT_QPA_PLATFORM=offscreen when there is no display)\n");
         return 2;
     }
 

@@ -55,8 +55,14 @@ void loadFonts()
         std::fprintf(stderr, "assetgen: LiberationSerif-Bold.ttf not found, using the system serif face\n");
 }
 
-QString sansFamily() { return g_sans; }
-QString serifFamily() { return g_serif; }
+QString sansFamily()
+{
+    return g_sans;
+}
+QString serifFamily()
+{
+    return g_serif;
+}
 
 QPainterPath centredTextPath(const QString& family, qreal pixelSize, const QString& text, QPointF anchor)
 {

@@ -25,7 +25,7 @@ QString serifFamily();
 QPainterPath centredTextPath(const QString& family, qreal pixelSize, const QString& text, QPointF anchor);
 
 // Strokes `path` several times, widest and faintest first, to fake a glow.
-void glowStroke(
-    QPainter& p, const QPainterPath& path, const QColor& colour, qreal coreWidth, int layers = 3, qreal spread = 2.5);
+void glowStroke(QPainter& p, const QPainterPath& path, const QColor& colour, qreal coreWidth, int layers = 3,
+                qreal spread = 2.5);
 
 } // namespace assetgen
