@@ -13,7 +13,7 @@ inline constexpr std::string_view kCallInNumber = "1-900-7-264-385";
 /// kCallInNumber without its hyphens: the eleven digits a contestant would dial.
 inline constexpr std::array<char, 11> CallInDigits()
 {
-    std::array<char, 11> digits {};
+    std::array<char, 11> digits{};
     std::size_t n = 0;
     for (char c : kCallInNumber) {
         if (c != '-')

@@ -13,9 +13,9 @@ inline constexpr int kWrongSlots = 3;
 /// The state of the game in progress, owned by the game window for its whole life. Every field
 /// starts zero, empty or false; Initialize sets what a new game needs.
 struct GameState {
-    std::array<std::array<std::string, kTableNumbers>, kTableLevels> strQuestions {};
-    std::array<std::array<std::array<std::string, kWrongSlots>, kTableNumbers>, kTableLevels> strWrongAnswers {};
-    std::array<std::array<std::string, kTableNumbers>, kTableLevels> strRightAnswers {};
+    std::array<std::array<std::string, kTableNumbers>, kTableLevels> strQuestions{};
+    std::array<std::array<std::array<std::string, kWrongSlots>, kTableNumbers>, kTableLevels> strWrongAnswers{};
+    std::array<std::array<std::string, kTableNumbers>, kTableLevels> strRightAnswers{};
     /// While climbing, the next rung to light; while running down, the rung lit last.
     std::int16_t intSweepRung = 0;
     bool blnClimbing = false;
@@ -25,7 +25,7 @@ struct GameState {
     double dblTotalWin = 0;
     std::int16_t intFriend = 0;
     std::string strRightLetter;
-    std::array<std::string, 4> strWrongLetters {};
+    std::array<std::string, 4> strWrongLetters{};
     bool blnPlaying = false;
     std::int16_t intChoice = 0;
     std::int16_t intCheckRung = 0;

@@ -18,7 +18,7 @@ struct Rung {
 inline constexpr int kRungCount = 15;
 
 /// The ladder from the top rung (index 0, the jackpot) to the bottom rung (index 14, question 1).
-inline constexpr std::array<Rung, kRungCount> kLadder {{
+inline constexpr std::array<Rung, kRungCount> kLadder{{
     {"15   P2 MILLION", "2000000", Colour::White},
     {"14   P1 MILLION  ", "1000000", Colour::Orange},
     {"13   P500,000", "500000", Colour::Orange},

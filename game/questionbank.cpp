@@ -49,6 +49,8 @@ static_assert(View(kCallInWrong0) != View(kCallInWrong1) && View(kCallInWrong0) 
 // order. Every text is kept exactly as written, spaces included. The trailing comment tells the
 // language of the question: fil (Filipino), mix (Filipino with English), en (English).
 
+// One entry per block, kept as written rather than as the formatter would pack it.
+// clang-format off
 constexpr Bank kBank = {{
     // Level 0: everyday Pinoy life - vehicles, food, folk songs, TV comedy, fast food, wordplay
     {{
@@ -560,6 +562,7 @@ constexpr Bank kBank = {{
          {"dodecahedron", "octahedron", "tetrahedron"}},
     }},
 }};
+// clang-format on
 
 } // namespace
 

@@ -18,10 +18,10 @@ namespace {
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
-const std::array<std::string, 4> kBareCaptions {"A.", "B.", "C.", "D."};
-const std::array<bool, 4> kAllVisible {true, true, true, true};
-const std::array<Colour, 4> kAllOrange {Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
-const std::array<std::string, 3> kBlankMarkers {};
+const std::array<std::string, 4> kBareCaptions{"A.", "B.", "C.", "D."};
+const std::array<bool, 4> kAllVisible{true, true, true, true};
+const std::array<Colour, 4> kAllOrange{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
+const std::array<std::string, 3> kBlankMarkers{};
 
 template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
@@ -58,7 +58,7 @@ void ExpectOpeningLook(const GameFixture& f)
     EXPECT_EQ(f.view.choiceText, kBareCaptions);
     EXPECT_EQ(f.view.choiceVisible, kAllVisible);
     EXPECT_EQ(f.view.choiceColour, kAllOrange);
-    EXPECT_EQ(f.view.RedRungs(), std::vector<int> {});
+    EXPECT_EQ(f.view.RedRungs(), std::vector<int>{});
     EXPECT_EQ(f.view.crossText, kBlankMarkers);
     EXPECT_EQ(f.view.totalText, "0");
     EXPECT_TRUE(f.view.timerEnabled);
@@ -168,9 +168,9 @@ TEST_P(DrawEdges, GiveTheEndsOfEachRange)
 
 INSTANTIATE_TEST_SUITE_P(
     NewGame, DrawEdges,
-    ::testing::Values(DrawEdgeRow {"RZeroGivesTheLowestOfEach", 0.0, 0, 0, 1, 0},
-                      DrawEdgeRow {"RJustBelowOneGivesTheHighestOfEach", kJustBelowOne, 9, 10, 3, 3},
-                      DrawEdgeRow {"RJustBelowAHalfRoundsDown", std::nextafter(0.5, 0.0), 4, 5, 2, 1}),
+    ::testing::Values(DrawEdgeRow{"RZeroGivesTheLowestOfEach", 0.0, 0, 0, 1, 0},
+                      DrawEdgeRow{"RJustBelowOneGivesTheHighestOfEach", kJustBelowOne, 9, 10, 3, 3},
+                      DrawEdgeRow{"RJustBelowAHalfRoundsDown", std::nextafter(0.5, 0.0), 4, 5, 2, 1}),
     RowName<DrawEdgeRow>);
 
 // ---------------------------------------------------------------------------------------------
@@ -193,7 +193,7 @@ TEST_P(SweepTicks, LightOneRungAndShowTheQuestionOnlyAtTheEnd)
     random.Queue({DrawFor(2, 4)});
     Tick(row.ticks);
 
-    EXPECT_EQ(view.RedRungs(), std::vector<int> {row.redRung});
+    EXPECT_EQ(view.RedRungs(), std::vector<int>{row.redRung});
     EXPECT_EQ(view.questionText, row.questionShown ? std::string(BuiltInBank()[0][6].question) : WelcomeText());
     EXPECT_EQ(view.timerEnabled, !row.questionShown);
     EXPECT_EQ(game.State().blnPlaying, row.questionShown);
@@ -201,11 +201,11 @@ TEST_P(SweepTicks, LightOneRungAndShowTheQuestionOnlyAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, SweepTicks,
-                         ::testing::Values(SweepRow {"TickOneLightsTheBottomRung", 1, 14, false},
-                                           SweepRow {"TickFifteenLightsTheTopRung", 15, 0, false},
-                                           SweepRow {"TickSixteenTurnsBackDown", 16, 1, false},
-                                           SweepRow {"TickTwentyNineIsBackAtTheBottom", 29, 14, false},
-                                           SweepRow {"TickThirtyShowsTheFirstQuestion", 30, 14, true}),
+                         ::testing::Values(SweepRow{"TickOneLightsTheBottomRung", 1, 14, false},
+                                           SweepRow{"TickFifteenLightsTheTopRung", 15, 0, false},
+                                           SweepRow{"TickSixteenTurnsBackDown", 16, 1, false},
+                                           SweepRow{"TickTwentyNineIsBackAtTheBottom", 29, 14, false},
+                                           SweepRow{"TickThirtyShowsTheFirstQuestion", 30, 14, true}),
                          RowName<SweepRow>);
 
 class Sweep : public ::testing::Test, protected GameFixture {};
@@ -218,7 +218,7 @@ TEST_F(Sweep, LightsExactlyOneRungEveryTickAndTheTopRungForOneTickOnly)
     for (int tick = 1; tick <= 30; ++tick) {
         Tick();
         const int expected = tick <= 15 ? 15 - tick : std::min(tick - 15, 14);
-        ASSERT_EQ(view.RedRungs(), std::vector<int> {expected}) << "tick " << tick;
+        ASSERT_EQ(view.RedRungs(), std::vector<int>{expected}) << "tick " << tick;
         ticksOnTop += view.levelBackColour[0] == Colour::Red ? 1 : 0;
     }
     EXPECT_EQ(ticksOnTop, 1);
@@ -258,21 +258,21 @@ TEST_P(SweepIgnores, EveryPressAndClickOfThePlayer)
 
 INSTANTIATE_TEST_SUITE_P(
     Sweep, SweepIgnores,
-    ::testing::Values(PlayerMove {"PressesOnTheChoices",
-                                  [](Game& g) {
-                                      for (int i = 0; i < 4; ++i)
-                                          g.lblChoices_MouseDown(i);
-                                  }},
-                      PlayerMove {"ClicksOnTheChoices",
-                                  [](Game& g) {
-                                      for (int i = 0; i < 4; ++i) {
-                                          g.lblChoices_MouseDown(i);
-                                          g.lblChoices_Click(i);
-                                      }
-                                  }},
-                      PlayerMove {"ClicksOnTheFiftyFiftyMarker", [](Game& g) { g.lblCross_Click(0); }},
-                      PlayerMove {"ClicksOnThePhoneMarker", [](Game& g) { g.lblCross_Click(1); }},
-                      PlayerMove {"ClicksOnTheAudienceMarker", [](Game& g) { g.lblCross_Click(2); }}),
+    ::testing::Values(PlayerMove{"PressesOnTheChoices",
+                                 [](Game& g) {
+                                     for (int i = 0; i < 4; ++i)
+                                         g.lblChoices_MouseDown(i);
+                                 }},
+                      PlayerMove{"ClicksOnTheChoices",
+                                 [](Game& g) {
+                                     for (int i = 0; i < 4; ++i) {
+                                         g.lblChoices_MouseDown(i);
+                                         g.lblChoices_Click(i);
+                                     }
+                                 }},
+                      PlayerMove{"ClicksOnTheFiftyFiftyMarker", [](Game& g) { g.lblCross_Click(0); }},
+                      PlayerMove{"ClicksOnThePhoneMarker", [](Game& g) { g.lblCross_Click(1); }},
+                      PlayerMove{"ClicksOnTheAudienceMarker", [](Game& g) { g.lblCross_Click(2); }}),
     RowName<PlayerMove>);
 
 // ---------------------------------------------------------------------------------------------
@@ -313,10 +313,10 @@ TEST_P(Placement, PutsTheRightAnswerOnItsLabelAndTheWrongOnesInLabelOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Presentation, Placement,
-                         ::testing::Values(PlacementRow {"RightOnA", 0, {1, 2, 3}, {"B", "C", "D"}},
-                                           PlacementRow {"RightOnB", 1, {0, 2, 3}, {"A", "C", "D"}},
-                                           PlacementRow {"RightOnC", 2, {0, 1, 3}, {"A", "B", "D"}},
-                                           PlacementRow {"RightOnD", 3, {0, 1, 2}, {"A", "B", "C"}}),
+                         ::testing::Values(PlacementRow{"RightOnA", 0, {1, 2, 3}, {"B", "C", "D"}},
+                                           PlacementRow{"RightOnB", 1, {0, 2, 3}, {"A", "C", "D"}},
+                                           PlacementRow{"RightOnC", 2, {0, 1, 3}, {"A", "B", "D"}},
+                                           PlacementRow{"RightOnD", 3, {0, 1, 2}, {"A", "B", "C"}}),
                          RowName<PlacementRow>);
 
 class Presentation : public ::testing::Test, protected GameFixture {
@@ -374,9 +374,9 @@ class Judgement : public ::testing::Test, protected GameFixture {};
 
 TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
 {
-    const std::array<std::string, 15> totals {"1000",   "2000",   "3000",   "5000",    "10000",
-                                              "20000",  "30000",  "40000",  "50000",   "100000",
-                                              "200000", "300000", "500000", "1000000", "2000000"};
+    const std::array<std::string, 15> totals{"1000",   "2000",   "3000",   "5000",    "10000",
+                                             "20000",  "30000",  "40000",  "50000",   "100000",
+                                             "200000", "300000", "500000", "1000000", "2000000"};
     Start(0, 0);
     for (int level = 0; level < 14; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -403,10 +403,10 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
         const Look& atTama = view.looksAtBoxes.back();
         EXPECT_EQ(atTama.totalText, totals[level]);
         EXPECT_EQ(atTama.questionText, question);
-        EXPECT_EQ(RedRungsOf(atTama), std::vector<int> {14 - level});
+        EXPECT_EQ(RedRungsOf(atTama), std::vector<int>{14 - level});
 
         EXPECT_EQ(view.totalText, totals[level]);
-        EXPECT_EQ(view.RedRungs(), std::vector<int> {13 - level});
+        EXPECT_EQ(view.RedRungs(), std::vector<int>{13 - level});
         EXPECT_EQ(game.State().intLevel, level + 1);
         EXPECT_EQ(game.State().intQuestionNo, nextQuestion);
         EXPECT_EQ(view.questionText, BuiltInBank()[level + 1][nextQuestion].question);
@@ -430,7 +430,7 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
     EXPECT_EQ(boxes[1].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[1].icon, Icon::None);
     EXPECT_EQ(boxes[1].totalText, totals[14]);
-    EXPECT_EQ(view.RedRungs(), std::vector<int> {0});
+    EXPECT_EQ(view.RedRungs(), std::vector<int>{0});
     EXPECT_EQ(random.trace, trace);
 }
 
@@ -475,7 +475,7 @@ TEST_F(Judgement, APressReleasedOutsideStaysYellowAndOnlyTheLastPressedTurnsBack
 
     random.Queue({DrawFor(0, 10), DrawFor(1, 4)});
     Choose(0);
-    const std::array<Colour, 4> onlyAAndDBack {Colour::Orange, Colour::Yellow, Colour::Yellow, Colour::Orange};
+    const std::array<Colour, 4> onlyAAndDBack{Colour::Orange, Colour::Yellow, Colour::Yellow, Colour::Orange};
     EXPECT_EQ(view.choiceColour, onlyAAndDBack);
 
     // A wrong answer on D and the restart after it turn only D back, too.
@@ -526,19 +526,19 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
     // Behind the box the pressed choice is orange again and the question is still in play.
     const Look& atBox = view.looksAtBoxes.back();
     EXPECT_EQ(atBox.choiceColour[wrong], Colour::Orange);
-    EXPECT_EQ(RedRungsOf(atBox), std::vector<int> {14 - row.level});
+    EXPECT_EQ(RedRungsOf(atBox), std::vector<int>{14 - row.level});
     EXPECT_EQ(view.totalText, row.total);
     EXPECT_EQ(random.trace, trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgement, WrongAnswer,
-                         ::testing::Values(WrongAnswerRow {"AtZeroNothingIsWon", 0, "0", nullptr},
-                                           WrongAnswerRow {"AtP5000NothingIsWon", 4, "5000", nullptr},
-                                           WrongAnswerRow {"AtP10000TenThousandGoesHome", 5, "10000", "10000"},
-                                           WrongAnswerRow {"AtP50000TenThousandGoesHome", 9, "50000", "10000"},
-                                           WrongAnswerRow {"AtP100000AHundredThousandGoesHome", 10, "100000", "100000"},
-                                           WrongAnswerRow {"AtP1000000AHundredThousandGoesHome", 14, "1000000",
-                                                           "100000"}),
+                         ::testing::Values(WrongAnswerRow{"AtZeroNothingIsWon", 0, "0", nullptr},
+                                           WrongAnswerRow{"AtP5000NothingIsWon", 4, "5000", nullptr},
+                                           WrongAnswerRow{"AtP10000TenThousandGoesHome", 5, "10000", "10000"},
+                                           WrongAnswerRow{"AtP50000TenThousandGoesHome", 9, "50000", "10000"},
+                                           WrongAnswerRow{"AtP100000AHundredThousandGoesHome", 10, "100000", "100000"},
+                                           WrongAnswerRow{"AtP1000000AHundredThousandGoesHome", 14, "1000000",
+                                                          "100000"}),
                          RowName<WrongAnswerRow>);
 
 struct NamingRow {
@@ -570,26 +570,26 @@ TEST_P(RightCaption, IsFoundIgnoringCaseTheLastMatchWinning)
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgement, RightCaption,
-                         ::testing::Values(NamingRow {"TheLastOfTwoMatchesIsNamedAndTheOtherCaseIsJudgedWrong",
-                                                      {"Banana", "Papaya", "mango"},
-                                                      [](GameFixture&) {},
-                                                      3,
-                                                      "D. MANGO"},
-                                           NamingRow {"ATagDifferingFromTheRightAnswerOnlyInCaseIsNamed",
-                                                      {"Banana", "Papaya", "Guava"},
-                                                      [](GameFixture& f) { f.view.choiceTag[0] = "MANGO"; },
-                                                      1,
-                                                      "A. MANGO"},
-                                           NamingRow {"AChoiceHiddenByFiftyFiftyIsSearchedToo",
-                                                      {"mango", "Banana", "Papaya"},
-                                                      [](GameFixture& f) { f.game.lblCross_Click(0); },
-                                                      3,
-                                                      "B. MANGO"},
-                                           NamingRow {"NoMatchingTagNamesNothing",
-                                                      {"Banana", "Papaya", "Guava"},
-                                                      [](GameFixture& f) { f.view.choiceTag[0] = "Mangga"; },
-                                                      1,
-                                                      ""}),
+                         ::testing::Values(NamingRow{"TheLastOfTwoMatchesIsNamedAndTheOtherCaseIsJudgedWrong",
+                                                     {"Banana", "Papaya", "mango"},
+                                                     [](GameFixture&) {},
+                                                     3,
+                                                     "D. MANGO"},
+                                           NamingRow{"ATagDifferingFromTheRightAnswerOnlyInCaseIsNamed",
+                                                     {"Banana", "Papaya", "Guava"},
+                                                     [](GameFixture& f) { f.view.choiceTag[0] = "MANGO"; },
+                                                     1,
+                                                     "A. MANGO"},
+                                           NamingRow{"AChoiceHiddenByFiftyFiftyIsSearchedToo",
+                                                     {"mango", "Banana", "Papaya"},
+                                                     [](GameFixture& f) { f.game.lblCross_Click(0); },
+                                                     3,
+                                                     "B. MANGO"},
+                                           NamingRow{"NoMatchingTagNamesNothing",
+                                                     {"Banana", "Papaya", "Guava"},
+                                                     [](GameFixture& f) { f.view.choiceTag[0] = "Mangga"; },
+                                                     1,
+                                                     ""}),
                          RowName<NamingRow>);
 
 // ---------------------------------------------------------------------------------------------
@@ -647,10 +647,10 @@ TEST_P(CheckOffer, ComesOnceOnTheQuestionOfItsRungAndADeclinedOfferLetsTheAnswer
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, CheckOffer,
-                         ::testing::Values(CheckRow {10, "5000"}, CheckRow {9, "10000"}, CheckRow {8, "20000"},
-                                           CheckRow {7, "30000"}, CheckRow {6, "40000"}, CheckRow {5, "50000"},
-                                           CheckRow {4, "100000"}, CheckRow {3, "200000"}, CheckRow {2, "300000"},
-                                           CheckRow {1, "500000"}, CheckRow {0, "1000000"}),
+                         ::testing::Values(CheckRow{10, "5000"}, CheckRow{9, "10000"}, CheckRow{8, "20000"},
+                                           CheckRow{7, "30000"}, CheckRow{6, "40000"}, CheckRow{5, "50000"},
+                                           CheckRow{4, "100000"}, CheckRow{3, "200000"}, CheckRow{2, "300000"},
+                                           CheckRow{1, "500000"}, CheckRow{0, "1000000"}),
                          [](const auto& info) {
                              return "Rung" + std::to_string(info.param.checkRung) + "OffersP" + info.param.amount;
                          });
@@ -682,10 +682,10 @@ TEST_P(CheckWithheld, OnItsRungTheAnswerIsJudgedAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, CheckWithheld,
-                         ::testing::Values(WithheldRow {"WhileFiftyFiftyIsUnused", {"", "X", "X"}, false},
-                                           WithheldRow {"WhilePhoneAFriendIsUnused", {"X", "", "X"}, false},
-                                           WithheldRow {"WhileAskTheAudienceIsUnused", {"X", "X", ""}, false},
-                                           WithheldRow {"OnceOfferedInThisGame", {"X", "X", "X"}, true}),
+                         ::testing::Values(WithheldRow{"WhileFiftyFiftyIsUnused", {"", "X", "X"}, false},
+                                           WithheldRow{"WhilePhoneAFriendIsUnused", {"X", "", "X"}, false},
+                                           WithheldRow{"WhileAskTheAudienceIsUnused", {"X", "X", ""}, false},
+                                           WithheldRow{"OnceOfferedInThisGame", {"X", "X", "X"}, true}),
                          RowName<WithheldRow>);
 
 class Check : public ::testing::Test, protected GameFixture {};

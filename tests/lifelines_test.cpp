@@ -17,7 +17,7 @@ namespace {
 
 const double kJustBelowOne = std::nextafter(1.0, 0.0);
 const char* const kUsedLifelineWarning = "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
-const std::array<bool, 4> kAllVisible {true, true, true, true};
+const std::array<bool, 4> kAllVisible{true, true, true, true};
 
 const std::string kIndent(13, ' ');
 
@@ -82,7 +82,7 @@ TEST_P(MarkerFirstClick, ShowsTheXBeforeItsLifelineSpeaksAndLeavesTheOthersBlank
     EXPECT_EQ(view.boxes[0].title, row.title);
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[0].icon, Icon::Information);
-    std::array<std::string, 3> marked {};
+    std::array<std::string, 3> marked{};
     marked[row.marker] = "X";
     EXPECT_EQ(view.boxes[0].crossTexts, marked);
     EXPECT_EQ(view.crossText, marked);
@@ -130,7 +130,7 @@ TEST_P(MarkerOrder, AllThreeWorkOnOneQuestionEachMarkingOnlyItself)
 {
     Start();
     const std::string question = view.questionText;
-    std::array<std::string, 3> marked {};
+    std::array<std::string, 3> marked{};
     for (int marker : GetParam().markers) {
         random.Queue(kMarkers[marker].draws);
         const std::size_t before = view.boxes.size();
@@ -148,9 +148,9 @@ TEST_P(MarkerOrder, AllThreeWorkOnOneQuestionEachMarkingOnlyItself)
 
 INSTANTIATE_TEST_SUITE_P(
     Markers, MarkerOrder,
-    ::testing::Values(OrderRow {"FiftyFiftyPhoneAudience", {0, 1, 2}}, OrderRow {"FiftyFiftyAudiencePhone", {0, 2, 1}},
-                      OrderRow {"PhoneFiftyFiftyAudience", {1, 0, 2}}, OrderRow {"PhoneAudienceFiftyFifty", {1, 2, 0}},
-                      OrderRow {"AudienceFiftyFiftyPhone", {2, 0, 1}}, OrderRow {"AudiencePhoneFiftyFifty", {2, 1, 0}}),
+    ::testing::Values(OrderRow{"FiftyFiftyPhoneAudience", {0, 1, 2}}, OrderRow{"FiftyFiftyAudiencePhone", {0, 2, 1}},
+                      OrderRow{"PhoneFiftyFiftyAudience", {1, 0, 2}}, OrderRow{"PhoneAudienceFiftyFifty", {1, 2, 0}},
+                      OrderRow{"AudienceFiftyFiftyPhone", {2, 0, 1}}, OrderRow{"AudiencePhoneFiftyFifty", {2, 1, 0}}),
     RowName<OrderRow>);
 
 class Markers : public ::testing::Test, protected GameFixture {};
@@ -165,18 +165,18 @@ TEST_F(Markers, AreBlankAgainAfterPlayAgainAndDeadUntilTheNewSweepEnds)
     QueueNewGame();
     view.QueueAnswers({Answer::Yes});
     Choose(WrongChoice());
-    EXPECT_EQ(view.crossText, (std::array<std::string, 3> {}));
+    EXPECT_EQ(view.crossText, (std::array<std::string, 3>{}));
 
     Tick(12);
     const std::size_t boxes = view.boxes.size();
     for (int marker = 0; marker < 3; ++marker)
         game.lblCross_Click(marker);
-    EXPECT_EQ(view.crossText, (std::array<std::string, 3> {}));
+    EXPECT_EQ(view.crossText, (std::array<std::string, 3>{}));
     EXPECT_EQ(view.boxes.size(), boxes);
 
     EndSweep();
     game.lblCross_Click(0);
-    EXPECT_EQ(view.crossText, (std::array<std::string, 3> {"X", "", ""}));
+    EXPECT_EQ(view.crossText, (std::array<std::string, 3>{"X", "", ""}));
     EXPECT_EQ(view.boxes.back().title, "50-50");
 }
 
@@ -214,10 +214,10 @@ TEST_P(FiftyFifty, HidesTheFirstTwoWrongChoicesAfterItsBoxWithoutAnyDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifelines, FiftyFifty,
-                         ::testing::Values(FiftyFiftyRow {"RightOnAHidesBAndC", 0, {true, false, false, true}},
-                                           FiftyFiftyRow {"RightOnBHidesAAndC", 1, {false, true, false, true}},
-                                           FiftyFiftyRow {"RightOnCHidesAAndB", 2, {false, false, true, true}},
-                                           FiftyFiftyRow {"RightOnDHidesAAndB", 3, {false, false, true, true}}),
+                         ::testing::Values(FiftyFiftyRow{"RightOnAHidesBAndC", 0, {true, false, false, true}},
+                                           FiftyFiftyRow{"RightOnBHidesAAndC", 1, {false, true, false, true}},
+                                           FiftyFiftyRow{"RightOnCHidesAAndB", 2, {false, false, true, true}},
+                                           FiftyFiftyRow{"RightOnDHidesAAndB", 3, {false, false, true, true}}),
                          RowName<FiftyFiftyRow>);
 
 class FiftyFiftyLifeline : public ::testing::Test, protected GameFixture {};
@@ -231,7 +231,7 @@ TEST_F(FiftyFiftyLifeline, TakesAnAnswerDifferingFromTheRightOneOnlyInCaseForAWr
 
     game.lblCross_Click(0);
 
-    EXPECT_EQ(view.choiceVisible, (std::array<bool, 4> {false, true, false, true}));
+    EXPECT_EQ(view.choiceVisible, (std::array<bool, 4>{false, true, false, true}));
 }
 
 TEST_F(FiftyFiftyLifeline, LeavesTheNextQuestionWithAllFourChoices)
@@ -282,10 +282,10 @@ TEST_P(AudiencePoll, ShowsTheSevenLinesOfTheSurvey)
 INSTANTIATE_TEST_SUITE_P(
     Lifelines, AudiencePoll,
     ::testing::Values(
-        PollRow {"FiveOnA", {DrawFor(5, 100), DrawFor(60, 95), DrawFor(10, 35)}, {5, 60, 10, 25}},
-        PollRow {"NinetyNineOnALeavesOneForD", {DrawFor(99, 100), kJustBelowOne, kJustBelowOne}, {99, 0, 0, 1}},
-        PollRow {"NothingOnALetsBTakeNinetyNine", {0.0, kJustBelowOne, kJustBelowOne}, {0, 99, 0, 1}},
-        PollRow {"AllDrawsZeroGiveEverythingToD", {0.0, 0.0, 0.0}, {0, 0, 0, 100}}),
+        PollRow{"FiveOnA", {DrawFor(5, 100), DrawFor(60, 95), DrawFor(10, 35)}, {5, 60, 10, 25}},
+        PollRow{"NinetyNineOnALeavesOneForD", {DrawFor(99, 100), kJustBelowOne, kJustBelowOne}, {99, 0, 0, 1}},
+        PollRow{"NothingOnALetsBTakeNinetyNine", {0.0, kJustBelowOne, kJustBelowOne}, {0, 99, 0, 1}},
+        PollRow{"AllDrawsZeroGiveEverythingToD", {0.0, 0.0, 0.0}, {0, 0, 0, 100}}),
     RowName<PollRow>);
 
 /// The game's own generator, reseeded at each poll as the game asks, but from a counter instead
@@ -304,14 +304,14 @@ TEST(AudiencePollOverManyGames, SharesAddUpToAHundredAndAverageAsTheyFallInTurn)
     Game game(view, random, nickname);
 
     constexpr int kPolls = 20000;
-    std::array<double, 4> sums {};
+    std::array<double, 4> sums{};
     int lowestA = 100;
     int highestA = -1;
     for (int poll = 0; poll < kPolls; ++poll) {
         game.AskTheAudience();
         const std::vector<std::string> lines = LinesOf(view.boxes.back().text);
         ASSERT_EQ(lines.size(), 7u);
-        std::array<int, 4> shares {};
+        std::array<int, 4> shares{};
         for (int i = 0; i < 4; ++i) {
             const std::string lead = kIndent + static_cast<char>('A' + i) + ": ";
             const std::string& line = lines[3 + i];
@@ -373,15 +373,15 @@ TEST_P(FriendsLetter, IsRightUpToTheFriendsThresholdAndAWrongOneAboveIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifelines, FriendsLetter,
-                         ::testing::Values(FriendRow {"KindOneOnTheLastQuestion", 1, 1000000, 14, false},
-                                           FriendRow {"KindOneAtTwoMillion", 1, 2000000, 14, false},
-                                           FriendRow {"KindOneAboveTwoMillion", 1, 2000001, 14, true},
-                                           FriendRow {"KindTwoBelowFiveHundredThousand", 2, 300000, 12, false},
-                                           FriendRow {"KindTwoAtFiveHundredThousand", 2, 500000, 13, false},
-                                           FriendRow {"KindTwoAtOneMillion", 2, 1000000, 14, true},
-                                           FriendRow {"KindThreeBelowTwentyThousand", 3, 10000, 5, false},
-                                           FriendRow {"KindThreeAtTwentyThousand", 3, 20000, 6, false},
-                                           FriendRow {"KindThreeAtThirtyThousand", 3, 30000, 7, true}),
+                         ::testing::Values(FriendRow{"KindOneOnTheLastQuestion", 1, 1000000, 14, false},
+                                           FriendRow{"KindOneAtTwoMillion", 1, 2000000, 14, false},
+                                           FriendRow{"KindOneAboveTwoMillion", 1, 2000001, 14, true},
+                                           FriendRow{"KindTwoBelowFiveHundredThousand", 2, 300000, 12, false},
+                                           FriendRow{"KindTwoAtFiveHundredThousand", 2, 500000, 13, false},
+                                           FriendRow{"KindTwoAtOneMillion", 2, 1000000, 14, true},
+                                           FriendRow{"KindThreeBelowTwentyThousand", 3, 10000, 5, false},
+                                           FriendRow{"KindThreeAtTwentyThousand", 3, 20000, 6, false},
+                                           FriendRow{"KindThreeAtThirtyThousand", 3, 30000, 7, true}),
                          RowName<FriendRow>);
 
 struct WrongGuessRow {
@@ -410,9 +410,9 @@ TEST_P(FriendsWrongGuess, DrawsTheWrongLetterFirstAndMayNameAHiddenChoice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifelines, FriendsWrongGuess,
-                         ::testing::Values(WrongGuessRow {"FirstWrongSlotNamesHiddenB", 0, "B", 35},
-                                           WrongGuessRow {"SecondWrongSlotNamesHiddenC", 1, "C", 72},
-                                           WrongGuessRow {"ThirdWrongSlotNamesD", 2, "D", 101}),
+                         ::testing::Values(WrongGuessRow{"FirstWrongSlotNamesHiddenB", 0, "B", 35},
+                                           WrongGuessRow{"SecondWrongSlotNamesHiddenC", 1, "C", 72},
+                                           WrongGuessRow{"ThirdWrongSlotNamesD", 2, "D", 101}),
                          RowName<WrongGuessRow>);
 
 struct ConfidenceRow {
@@ -437,12 +437,12 @@ TEST_P(FriendsConfidence, RunsFromTheBaseToNinetyNineAboveItUncapped)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifelines, FriendsConfidence,
-                         ::testing::Values(ConfidenceRow {"KindOneAtLeast80", 1, 0.0, 80},
-                                           ConfidenceRow {"KindOneUpTo179", 1, kJustBelowOne, 179},
-                                           ConfidenceRow {"KindTwoAtLeast60", 2, 0.0, 60},
-                                           ConfidenceRow {"KindTwoUpTo159", 2, kJustBelowOne, 159},
-                                           ConfidenceRow {"KindThreeAtLeast30", 3, 0.0, 30},
-                                           ConfidenceRow {"KindThreeUpTo129", 3, kJustBelowOne, 129}),
+                         ::testing::Values(ConfidenceRow{"KindOneAtLeast80", 1, 0.0, 80},
+                                           ConfidenceRow{"KindOneUpTo179", 1, kJustBelowOne, 179},
+                                           ConfidenceRow{"KindTwoAtLeast60", 2, 0.0, 60},
+                                           ConfidenceRow{"KindTwoUpTo159", 2, kJustBelowOne, 159},
+                                           ConfidenceRow{"KindThreeAtLeast30", 3, 0.0, 30},
+                                           ConfidenceRow{"KindThreeUpTo129", 3, kJustBelowOne, 129}),
                          RowName<ConfidenceRow>);
 
 struct CallRow {
@@ -500,10 +500,10 @@ TEST_P(FriendsCall, ReadsOutTheTwelveLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifelines, FriendsCall,
-                         ::testing::Values(CallRow {"OnTheFirstQuestionWithTwoChoicesHidden", 0, true, "1000",
-                                                    " papunta sa P2000"},
-                                           CallRow {"OnTheFifthQuestion", 4, false, "10000", " papunta sa P20000"},
-                                           CallRow {"OnTheLastQuestionWithNoRungAbove", 14, false, "2000000", ""}),
+                         ::testing::Values(CallRow{"OnTheFirstQuestionWithTwoChoicesHidden", 0, true, "1000",
+                                                   " papunta sa P2000"},
+                                           CallRow{"OnTheFifthQuestion", 4, false, "10000", " papunta sa P20000"},
+                                           CallRow{"OnTheLastQuestionWithNoRungAbove", 14, false, "2000000", ""}),
                          RowName<CallRow>);
 
 // ---------------------------------------------------------------------------------------------
@@ -540,7 +540,7 @@ TEST_P(ExitCommand, SwitchesTheTimerOffAndClosesWithoutAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ExitCommand,
-                         ::testing::Values(ExitRow {"DuringTheSweep", 10}, ExitRow {"WhileAQuestionWaits", 30}),
+                         ::testing::Values(ExitRow{"DuringTheSweep", 10}, ExitRow{"WhileAQuestionWaits", 30}),
                          RowName<ExitRow>);
 
 struct AboutRow {
@@ -609,21 +609,21 @@ TEST_P(AboutBox, ShowsItsLinesAndChangesNothingDuringTheSweepOrAQuestion)
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, AboutBox,
-    ::testing::Values(AboutRow {"Acknowledgment",
-                                &Game::mnuAcknowledgment_Click,
-                                5,
-                                {{1, "The author would like to extend his utmost gratitude to the following persons:"},
-                                 {5, "inspiring me to make this beta application possible."}},
-                                {2},
-                                {{1, 0}, {3, 0}, {4, 0}, {5, 0}},
-                                {3, 4}},
-                      AboutRow {"AboutTheAuthor",
-                                &Game::mnuAuthor_Click,
-                                7,
-                                {{1, "Yamanero Game Application - Version 1"}},
-                                {2, 6},
-                                {{1, 0}, {3, 0}, {4, 0}, {5, 17}, {7, 40}},
-                                {}}),
+    ::testing::Values(AboutRow{"Acknowledgment",
+                               &Game::mnuAcknowledgment_Click,
+                               5,
+                               {{1, "The author would like to extend his utmost gratitude to the following persons:"},
+                                {5, "inspiring me to make this beta application possible."}},
+                               {2},
+                               {{1, 0}, {3, 0}, {4, 0}, {5, 0}},
+                               {3, 4}},
+                      AboutRow{"AboutTheAuthor",
+                               &Game::mnuAuthor_Click,
+                               7,
+                               {{1, "Yamanero Game Application - Version 1"}},
+                               {2, 6},
+                               {{1, 0}, {3, 0}, {4, 0}, {5, 17}, {7, 40}},
+                               {}}),
     RowName<AboutRow>);
 
 } // namespace

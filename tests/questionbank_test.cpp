@@ -131,7 +131,7 @@ struct KnownRow {
     std::array<std::string_view, 3> wrong;
 };
 
-constexpr std::array<KnownRow, 4> kKnownRows {{
+constexpr std::array<KnownRow, 4> kKnownRows{{
     {0, "Ito ay isang sasakyang may tatlong gulong", "tricycle", {"10-wheeler truck", "kotse", "jeepney"}},
     {4, "Chemical symbol of the element gold", "Au", {"Ag", "G", "Go"}},
     {11, "Ilang mata meron ang isang adult dragonfly?", "28,000", {"28,500", "27,500", "27,000"}},

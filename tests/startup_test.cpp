@@ -85,12 +85,12 @@ TEST_P(StartupEntries, KeepsTheEntryAndOpensTheWindowOnlyForANonBlankName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, StartupEntries,
-                         ::testing::Values(Entry {"CancelOrEmpty", "", false}, Entry {"OneSpace", " ", false},
-                                           Entry {"SpacesOnly", "     ", false}, Entry {"SingleCharacter", "J", true},
-                                           Entry {"LeadingAndTrailingSpacesKept", "  Juan dela Cruz ", true},
-                                           Entry {"NonAscii", "Ni\xc3\xb1o", true},
-                                           Entry {"MarkupKeptAsTyped", "<b>x</b>", true},
-                                           Entry {"TabIsNotASpace", "\t", true}),
+                         ::testing::Values(Entry{"CancelOrEmpty", "", false}, Entry{"OneSpace", " ", false},
+                                           Entry{"SpacesOnly", "     ", false}, Entry{"SingleCharacter", "J", true},
+                                           Entry{"LeadingAndTrailingSpacesKept", "  Juan dela Cruz ", true},
+                                           Entry{"NonAscii", "Ni\xc3\xb1o", true},
+                                           Entry{"MarkupKeptAsTyped", "<b>x</b>", true},
+                                           Entry{"TabIsNotASpace", "\t", true}),
                          [](const ::testing::TestParamInfo<Entry>& info) { return info.param.name; });
 
 } // namespace

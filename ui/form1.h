@@ -53,9 +53,9 @@ private:
 
     Stage* stage_ = nullptr;
     QLabel* lblQuestion = nullptr;
-    std::array<GroupLabel*, 4> lblChoices {};
-    std::array<GroupLabel*, 3> lblCross {};
-    std::array<QLabel*, 15> lblLevel {};
+    std::array<GroupLabel*, 4> lblChoices{};
+    std::array<GroupLabel*, 3> lblCross{};
+    std::array<QLabel*, 15> lblLevel{};
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -55,12 +55,12 @@ public:
     std::vector<int> RedRungs() const;
 
     std::string questionText;
-    std::array<std::string, 4> choiceText {"A.", "B.", "C.", "D."};
-    std::array<std::string, 4> choiceTag {};
-    std::array<Colour, 4> choiceColour {Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
-    std::array<bool, 4> choiceVisible {true, true, true, true};
-    std::array<std::string, 3> crossText {};
-    std::array<Colour, kRungCount> levelBackColour {};
+    std::array<std::string, 4> choiceText{"A.", "B.", "C.", "D."};
+    std::array<std::string, 4> choiceTag{};
+    std::array<Colour, 4> choiceColour{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
+    std::array<bool, 4> choiceVisible{true, true, true, true};
+    std::array<std::string, 3> crossText{};
+    std::array<Colour, kRungCount> levelBackColour{};
     std::string totalText = "0";
     bool timerEnabled = true;
     int closeCount = 0;

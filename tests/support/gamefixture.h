@@ -159,7 +159,7 @@ public:
     WatchingView view;
     TracedRandom random;
     std::string nickname = "Nene";
-    Game game {view, random, nickname};
+    Game game{view, random, nickname};
 
 private:
     int ticks_ = 0;

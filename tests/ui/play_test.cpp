@@ -84,7 +84,7 @@ private slots:
         CheckNothingUnexpected();
         QCOMPARE(LastBox().text, QStringLiteral("Tama!"));
         QCOMPARE(LastBox().title, QStringLiteral("Yamanero"));
-        QCOMPARE(LastBox().buttons, QStringList {QStringLiteral("OK")});
+        QCOMPARE(LastBox().buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(LastBox().icon, QMessageBox::Information);
         QCOMPARE(LastBox().format, Qt::PlainText);
         QCOMPARE(totalWhileUp, QStringLiteral("1000"));
@@ -128,7 +128,7 @@ private slots:
         if (!escape) {
             QCOMPARE(LastBox().text, QStringLiteral("Is that your final answer?"));
             QCOMPARE(LastBox().title, QStringLiteral("Yamanero"));
-            QCOMPARE(LastBox().buttons, (QStringList {"No", "Yes"}));
+            QCOMPARE(LastBox().buttons, (QStringList{"No", "Yes"}));
             QCOMPARE(LastBox().icon, QMessageBox::NoIcon);
         }
         QCOMPARE(TextColour(Choice(1)), QColor(255, 128, 0));
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(LastBox().text, QStringLiteral("OK, computer alisin ang dalawang mali!"));
         QCOMPARE(LastBox().title, QStringLiteral("50-50"));
         QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(visibleWhileUp, (QList<bool> {true, true, true, true})); // hidden only after OK
+        QCOMPARE(visibleWhileUp, (QList<bool>{true, true, true, true})); // hidden only after OK
         // The right answer is on A: B and C go, A and D stay.
         QVERIFY(Choice(0)->isVisible());
         QVERIFY(!Choice(1)->isVisible());
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(LastBox().title, QStringLiteral("Ask The Audience"));
         QVERIFY(LastBox().text.startsWith(QStringLiteral("Ok! Audience, hawakan ninyo ang inyong mga keypads at "
                                                          "sagutin ang tanong.\n\nSurvey says  \n             A: ")));
-        QCOMPARE(markersWhileUp, (QStringList {"X", "XX", "XXX"}));
+        QCOMPARE(markersWhileUp, (QStringList{"X", "XX", "XXX"}));
 
         answerer_->Press(QStringLiteral("OK"));
         Click(Marker(1));
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(offer.text,
                  QStringLiteral("Rovelio: Eto ang check na naghahalagang P5000.00, kukuhain mo na ang tseke or not?"));
         QCOMPARE(offer.title, QStringLiteral("Yamanero"));
-        QCOMPARE(offer.buttons, (QStringList {"No", "Yes"}));
+        QCOMPARE(offer.buttons, (QStringList{"No", "Yes"}));
         QCOMPARE(LastBox().text,
                  QStringLiteral("Congratulations! You just won P5000.00. Thank you for joining 'Yamanero'! So guys, "
                                 "remember, we are all stuarts of God, so please, please TAKE CARE OF OUR ENVIRONMENT! "
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(answerer_->Seen().size(), boxesBefore + 1);
         QCOMPARE(LastBox().title, QStringLiteral("About The Author"));
         QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(LastBox().buttons, QStringList {QStringLiteral("OK")});
+        QCOMPARE(LastBox().buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(LastBox().text.split(QLatin1Char('\n')).first(), firstLine);
         QCOMPARE(LastBox().text.split(QLatin1Char('\n')).size(), lines);
         const QString after = Label("lblQuestion")->text() + Choice(0)->text() + Choice(1)->text() + Choice(2)->text()

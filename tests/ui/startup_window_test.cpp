@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Sorry, You are disqualified from playing the game."));
         QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
         QCOMPARE(box.title, QStringLiteral("Yamanero"));
-        QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.format, Qt::PlainText);
     }
@@ -211,7 +211,7 @@ private slots:
 
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(log, (QStringList {"sweep took its time", "question up", "1000", "welcome back", "A."}));
+        QCOMPARE(log, (QStringList{"sweep took its time", "question up", "1000", "welcome back", "A."}));
         const auto& seen = answerer.Seen();
         QCOMPARE(seen.size(), std::size_t(3));
         QCOMPARE(seen[0].text, QStringLiteral("Tama!"));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(seen[1].text.startsWith(QStringLiteral("Bokya! Ang tamang sagot ay A. ")));
         QVERIFY(seen[1].text.endsWith(QStringLiteral(". Thank you for joining Yamanero. Do you want to play again?")));
         QCOMPARE(seen[1].title, QStringLiteral("Yamanero."));
-        QCOMPARE(seen[1].buttons, (QStringList {"No", "Yes"}));
+        QCOMPARE(seen[1].buttons, (QStringList{"No", "Yes"}));
         QCOMPARE(seen[1].icon, QMessageBox::NoIcon);
         QVERIFY(!GameWindow());
     }

@@ -72,7 +72,7 @@ void paintBackdrop(QPainter& p)
     // Light beams fanning down from the rig above the banner.
     p.save();
     p.setPen(Qt::NoPen);
-    const std::array<qreal, 6> beamX {40, 150, 260, 382, 492, 602};
+    const std::array<qreal, 6> beamX{40, 150, 260, 382, 492, 602};
     for (std::size_t i = 0; i < beamX.size(); ++i) {
         const qreal x = beamX[i];
         const qreal lean = (static_cast<qreal>(i) - 2.5) * 26.0;
@@ -240,8 +240,8 @@ QPainterPath answerShape(qreal x0, qreal x1, qreal y0, qreal y1)
 
 void paintAnswerRows(QPainter& p)
 {
-    constexpr std::array<std::array<qreal, 2>, 2> rows {{{305.5, 337.5}, {345.5, 377.5}}};
-    constexpr std::array<std::array<qreal, 2>, 2> cols {{{24.5, 231.5}, {256.5, 463.5}}};
+    constexpr std::array<std::array<qreal, 2>, 2> rows{{{305.5, 337.5}, {345.5, 377.5}}};
+    constexpr std::array<std::array<qreal, 2>, 2> cols{{{24.5, 231.5}, {256.5, 463.5}}};
 
     for (const auto& row : rows) {
         const qreal ym = (row[0] + row[1]) / 2.0;
@@ -363,7 +363,7 @@ void paintRightColumn(QPainter& p)
 
     // Lifeline emblems, centred under the three click targets.
     constexpr qreal r = 15;
-    const std::array<QPointF, 3> centres {QPointF(508.5, 72.5), QPointF(556.5, 72.5), QPointF(604.5, 72.5)};
+    const std::array<QPointF, 3> centres{QPointF(508.5, 72.5), QPointF(556.5, 72.5), QPointF(604.5, 72.5)};
     for (const QPointF& c : centres)
         paintEmblemDisc(p, c, r);
     paintFiftyFifty(p, centres[0]);

@@ -27,7 +27,7 @@ struct BeadColour {
     QColor base;
 };
 
-const std::array<BeadColour, 5> kPalette {{
+const std::array<BeadColour, 5> kPalette{{
     {"red", QColor(0xe8, 0x26, 0x2e)},
     {"yellow", QColor(0xff, 0xd0, 0x20)},
     {"green", QColor(0x2e, 0xb8, 0x40)},
@@ -130,7 +130,7 @@ std::vector<Item> buildItems(int size)
         for (int k = 0; k < d.beads; ++k) {
             const Placed& bead = placed[static_cast<std::size_t>(k)];
             const qreal nearness = (bead.z / depth + 1.0) / 2.0; // 0 far .. 1 near
-            Item it {};
+            Item it{};
             it.kind = Item::Bead;
             it.z = bead.z;
             it.a = bead.pos;
@@ -141,7 +141,7 @@ std::vector<Item> buildItems(int size)
 
             if (d.thread) {
                 const Placed& next = placed[static_cast<std::size_t>((k + 1) % d.beads)];
-                Item th {};
+                Item th{};
                 th.kind = Item::Thread;
                 th.z = std::min(bead.z, next.z) - 0.01; // under both beads
                 th.a = bead.pos;

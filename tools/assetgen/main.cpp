@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     writeJpeg(out.filePath(QStringLiteral("background.jpg")), renderBackground(1));
     writeJpeg(out.filePath(QStringLiteral("background@2x.jpg")), renderBackground(2));
 
-    constexpr std::array<int, 7> kSizes {16, 24, 32, 48, 64, 128, 256};
+    constexpr std::array<int, 7> kSizes{16, 24, 32, 48, 64, 128, 256};
     for (const int size : kSizes) {
         writePng(out.filePath(QStringLiteral("icons/yamanero-%1.png").arg(size)), renderIcon(size));
     }
