@@ -54,14 +54,12 @@ TEST_P(RandomIntEdges, GivesTheEndOfTheRange)
     EXPECT_EQ(RandomInt(random, d.a, d.b), d.expected);
 }
 
-const double kJustBelowOne = std::nextafter(1.0, 0.0);
-
 INSTANTIATE_TEST_SUITE_P(Edges, RandomIntEdges,
-                         ::testing::Values(IntDraw{0.0, 0, 9, 0}, IntDraw{kJustBelowOne, 0, 9, 9},
-                                           IntDraw{0.0, 0, 10, 0}, IntDraw{kJustBelowOne, 0, 10, 10},
-                                           IntDraw{0.0, 1, 3, 1}, IntDraw{kJustBelowOne, 1, 3, 3},
-                                           IntDraw{0.0, 1, 4, 1}, IntDraw{kJustBelowOne, 1, 4, 4},
-                                           IntDraw{0.0, 0, 99, 0}, IntDraw{kJustBelowOne, 0, 99, 99}));
+                         ::testing::Values(IntDraw{0.0, 0, 9, 0}, IntDraw{test::kJustBelowOne, 0, 9, 9},
+                                           IntDraw{0.0, 0, 10, 0}, IntDraw{test::kJustBelowOne, 0, 10, 10},
+                                           IntDraw{0.0, 1, 3, 1}, IntDraw{test::kJustBelowOne, 1, 3, 3},
+                                           IntDraw{0.0, 1, 4, 1}, IntDraw{test::kJustBelowOne, 1, 4, 4},
+                                           IntDraw{0.0, 0, 99, 0}, IntDraw{test::kJustBelowOne, 0, 99, 99}));
 
 } // namespace
 } // namespace yamanero

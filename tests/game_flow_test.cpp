@@ -16,8 +16,6 @@
 namespace yamanero::test {
 namespace {
 
-const double kJustBelowOne = std::nextafter(1.0, 0.0);
-
 const std::array<std::string, 4> kBareCaptions{"A.", "B.", "C.", "D."};
 const std::array<bool, 4> kAllVisible{true, true, true, true};
 const std::array<Colour, 4> kAllOrange{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
@@ -400,7 +398,7 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
         EXPECT_EQ(boxes.back().buttons, Buttons::Ok);
         EXPECT_EQ(boxes.back().icon, Icon::Information);
         // The new total is up while "Tama!" is; the question and the light move only after it.
-        const Look& atTama = view.looksAtBoxes.back();
+        const Look& atTama = view.boxes.back().look;
         EXPECT_EQ(atTama.totalText, totals[level]);
         EXPECT_EQ(atTama.questionText, question);
         EXPECT_EQ(RedRungsOf(atTama), std::vector<int>{14 - level});
@@ -429,7 +427,7 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
     EXPECT_EQ(boxes[1].title, "Yamanero.");
     EXPECT_EQ(boxes[1].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[1].icon, Icon::None);
-    EXPECT_EQ(boxes[1].totalText, totals[14]);
+    EXPECT_EQ(boxes[1].look.totalText, totals[14]);
     EXPECT_EQ(view.RedRungs(), std::vector<int>{0});
     EXPECT_EQ(random.trace, trace);
 }
@@ -524,7 +522,7 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::None);
     // Behind the box the pressed choice is orange again and the question is still in play.
-    const Look& atBox = view.looksAtBoxes.back();
+    const Look& atBox = view.boxes.back().look;
     EXPECT_EQ(atBox.choiceColour[wrong], Colour::Orange);
     EXPECT_EQ(RedRungsOf(atBox), std::vector<int>{14 - row.level});
     EXPECT_EQ(view.totalText, row.total);
@@ -726,7 +724,7 @@ TEST_F(Check, TakenEndsTheGameWithoutJudgingTheAnswer)
     EXPECT_EQ(boxes[2].title, "Yamanero.");
     EXPECT_EQ(boxes[2].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[2].icon, Icon::None);
-    EXPECT_EQ(view.looksAtBoxes.back().choiceColour[wrong], Colour::Yellow);
+    EXPECT_EQ(view.boxes.back().look.choiceColour[wrong], Colour::Yellow);
     EXPECT_TRUE(game.State().blnCheckOffered);
     EXPECT_EQ(view.closeCount, 1);
     EXPECT_EQ(view.totalText, "30000");

@@ -15,7 +15,6 @@
 namespace yamanero::test {
 namespace {
 
-const double kJustBelowOne = std::nextafter(1.0, 0.0);
 const char* const kUsedLifelineWarning = "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
 const std::array<bool, 4> kAllVisible{true, true, true, true};
 
@@ -84,7 +83,7 @@ TEST_P(MarkerFirstClick, ShowsTheXBeforeItsLifelineSpeaksAndLeavesTheOthersBlank
     EXPECT_EQ(view.boxes[0].icon, Icon::Information);
     std::array<std::string, 3> marked{};
     marked[row.marker] = "X";
-    EXPECT_EQ(view.boxes[0].crossTexts, marked);
+    EXPECT_EQ(view.boxes[0].look.crossText, marked);
     EXPECT_EQ(view.crossText, marked);
     EXPECT_EQ(random.trace, row.trace);
     EXPECT_EQ(random.Left(), 0u);
@@ -208,7 +207,7 @@ TEST_P(FiftyFifty, HidesTheFirstTwoWrongChoicesAfterItsBoxWithoutAnyDraw)
     EXPECT_EQ(view.boxes[0].title, "50-50");
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[0].icon, Icon::Information);
-    EXPECT_EQ(view.boxes[0].choiceVisible, kAllVisible);
+    EXPECT_EQ(view.boxes[0].look.choiceVisible, kAllVisible);
     EXPECT_EQ(LookOf(view), expected);
     EXPECT_EQ(random.trace, trace);
 }

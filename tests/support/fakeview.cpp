@@ -11,7 +11,7 @@ FakeView::FakeView()
 
 Answer FakeView::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    boxes.push_back({text, buttons, icon, title, crossText, choiceVisible, totalText});
+    boxes.push_back({text, buttons, icon, title, LookOf(*this)});
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     if (answers_.empty()) {
@@ -34,6 +34,12 @@ void FakeView::SetDefaultAnswer(Answer answer)
 {
     default_ = answer;
     hasDefault_ = true;
+}
+
+Look LookOf(const FakeView& view)
+{
+    return {view.questionText, view.choiceText,      view.choiceTag, view.choiceColour, view.choiceVisible,
+            view.crossText,    view.levelBackColour, view.totalText, view.timerEnabled, view.closeCount};
 }
 
 std::vector<int> FakeView::RedRungs() const

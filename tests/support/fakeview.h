@@ -5,10 +5,54 @@
 
 #include <array>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
+namespace yamanero {
+
+/// Colours print by name in test failures.
+inline void PrintTo(Colour colour, std::ostream* os)
+{
+    switch (colour) {
+    case Colour::Navy:
+        *os << "navy";
+        return;
+    case Colour::Red:
+        *os << "red";
+        return;
+    case Colour::Orange:
+        *os << "orange";
+        return;
+    case Colour::Yellow:
+        *os << "yellow";
+        return;
+    case Colour::White:
+        *os << "white";
+        return;
+    }
+    *os << "colour " << static_cast<unsigned>(colour);
+}
+
+} // namespace yamanero
+
 namespace yamanero::test {
+
+/// Everything the window shows, taken at one moment.
+struct Look {
+    std::string questionText;
+    std::array<std::string, 4> choiceText;
+    std::array<std::string, 4> choiceTag;
+    std::array<Colour, 4> choiceColour;
+    std::array<bool, 4> choiceVisible;
+    std::array<std::string, 3> crossText;
+    std::array<Colour, kRungCount> levelBackColour;
+    std::string totalText;
+    bool timerEnabled;
+    int closeCount;
+
+    bool operator==(const Look&) const = default;
+};
 
 /// One message box as the game asked for it.
 struct ShownBox {
@@ -17,9 +61,7 @@ struct ShownBox {
     Icon icon;
     std::string title;
     /// What the window looked like while the box was up (for "already on screen" checks).
-    std::array<std::string, 3> crossTexts;
-    std::array<bool, 4> choiceVisible;
-    std::string totalText;
+    Look look;
 };
 
 /// The window as plain data: it keeps whatever the game writes, records every message box and
@@ -71,5 +113,27 @@ private:
     bool hasDefault_ = false;
     Answer default_ = Answer::No;
 };
+
+/// Everything the window shows right now.
+Look LookOf(const FakeView& view);
+
+inline void PrintTo(const Look& look, std::ostream* os)
+{
+    *os << "question \"" << look.questionText << "\", total \"" << look.totalText << "\", timer "
+        << (look.timerEnabled ? "on" : "off") << ", closed " << look.closeCount << " time(s), choices";
+    for (int i = 0; i < 4; ++i) {
+        *os << " [\"" << look.choiceText[i] << "\" tag \"" << look.choiceTag[i] << "\" ";
+        PrintTo(look.choiceColour[i], os);
+        *os << (look.choiceVisible[i] ? "" : " hidden") << "]";
+    }
+    *os << ", markers";
+    for (const std::string& cross : look.crossText)
+        *os << " \"" << cross << "\"";
+    *os << ", red rungs";
+    for (int rung = 0; rung < kRungCount; ++rung) {
+        if (look.levelBackColour[rung] == Colour::Red)
+            *os << " " << rung;
+    }
+}
 
 } // namespace yamanero::test

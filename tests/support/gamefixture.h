@@ -1,9 +1,9 @@
 #pragma once
 
+#include "fakeview.h"
 #include "game.h"
 #include "scriptedrandom.h"
 #include "tracedrandom.h"
-#include "watchingview.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -156,7 +156,7 @@ public:
         return {view.boxes.begin() + static_cast<std::ptrdiff_t>(count), view.boxes.end()};
     }
 
-    WatchingView view;
+    FakeView view;
     TracedRandom random;
     std::string nickname = "Nene";
     Game game{view, random, nickname};

@@ -2,6 +2,7 @@
 
 #include "random.h"
 
+#include <cmath>
 #include <deque>
 #include <stdexcept>
 #include <vector>
@@ -58,5 +59,8 @@ inline double DrawFor(int k, int n)
 {
     return (k + 0.5) / n;
 }
+
+/// The largest draw the generator can give: just below 1.
+inline const double kJustBelowOne = std::nextafter(1.0, 0.0);
 
 } // namespace yamanero::test
