@@ -17,7 +17,6 @@ const std::string kCR(1, kLineBreak);
 
 const char* const kTitle = "Yamanero";
 const char* const kFinalTitle = "Yamanero.";
-const char* const kBareCaptions[4] = {"A.", "B.", "C.", "D."};
 
 /// Capital letters for a choice caption: a..z become A..Z, everything else stays.
 std::string UpperCase(std::string text)
@@ -143,7 +142,7 @@ void Game::RestartGame()
     ClearFiftyFiftyResult();
     view_.SetQuestionText(WelcomeText());
     for (int i = 0; i < 4; ++i)
-        view_.SetChoiceText(i, kBareCaptions[i]);
+        view_.SetChoiceText(i, kBareChoiceCaptions[i]);
     Initialize();
     view_.SetChoiceColour(state_.intChoice, Colour::Orange);
 }

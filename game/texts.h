@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@ namespace yamanero {
 
 /// What the question label shows between games.
 std::string WelcomeText();
+
+/// What the four choices show between games: the letter and a dot.
+inline constexpr std::array<const char*, 4> kBareChoiceCaptions{"A.", "B.", "C.", "D."};
 
 /// The window's title bar.
 inline constexpr std::string_view kWindowTitle = "Yamanero?";

@@ -104,10 +104,10 @@ void Form1::BuildControls()
 
     const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
     const char* const choiceNames[4] = {"lblChoices_0", "lblChoices_1", "lblChoices_2", "lblChoices_3"};
-    const char* const bare[4] = {"A.", "B.", "C.", "D."};
     for (int i = 0; i < 4; ++i) {
         auto* label = new GroupLabel(i, area);
-        AddLabel(label, choiceNames[i], QRect(choiceAt[i], QSize(193, 25)), bare[i], SansFont(8.25, true), orange);
+        AddLabel(label, choiceNames[i], QRect(choiceAt[i], QSize(193, 25)), kBareChoiceCaptions[i],
+                 SansFont(8.25, true), orange);
         connect(label, &GroupLabel::Pressed, this, [this](int index) { game_.lblChoices_MouseDown(index); });
         connect(label, &GroupLabel::Clicked, this, [this](int index) { game_.lblChoices_Click(index); });
         lblChoices[i] = label;
