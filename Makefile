@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the Quick start, and a few more for developers.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

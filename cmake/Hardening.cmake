@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The usual hardening for Release builds: position-independent executable, full RELRO,
 # stack protector and fortified sources.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game the way a Linux desktop expects it: the program, its desktop entry, its icon
 # in the hicolor theme and its AppStream metainfo. Every file carries the application id that
 # app/application.cpp gives Qt as the desktop file name.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `make package` builds Release and runs `cpack -G DEB` in the build folder.
 # dpkg-shlibdeps works out the Qt 6 and C++ runtime libraries; what the program loads at run time
 # without linking to it is named by hand: the Liberation fonts it draws its texts in, and the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on how the game installs, with packaging/check.sh: the desktop entry, the AppStream
 # metainfo, a staged install, the Debian package and the hardening of the program. None needs
 # root or a display; each takes a few seconds.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on how the game installs, run by ctest (cmake/PackagingTests.cmake). None needs root or
 # a display. Each prints what it finds and exits non-zero at the first thing that is wrong.
 # CMAKE and CPACK name the cmake and cpack to use (default: the ones on PATH).

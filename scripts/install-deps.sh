@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and packaging the game need. Packages that
 # are already there are not fetched again, so a second run needs no network.
 set -eu

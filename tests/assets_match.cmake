@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Yamanero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints the pictures afresh into a scratch folder and checks that the committed ones are exactly
 # what the generator makes today, so nobody edits a picture by hand or forgets to commit one.
 # Arguments: -DGENERATOR=... -DASSETS=<source assets folder> -DSCRATCH=<folder>

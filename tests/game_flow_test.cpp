@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The course of a game: the new game and its sweep, the answers put on the choices, the verdict
 // on a click, the cash-out check and the play-again question.
 

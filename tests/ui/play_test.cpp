@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing on the real window: presses and releases on the real labels, the real modal boxes read
 // and answered, the lifeline markers, the check offer, and the menu commands.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up as the player meets it: the real nickname dialog, the refusal, and the whole program
 // from the nickname to its end, run through the same entry point as the game itself.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window as built: its frame, every control's place, face, colour and stacking, the
 // routing of presses and clicks, plain-text display and what a screen reader is told.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz-show set. Every rectangle here is matched to where the game
 // window puts its labels, so the labels' text lands on calm, dark panels:
 //

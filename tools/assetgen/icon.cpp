@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looped strands of beads: three rings of beads in a trefoil (two side by
 // side at 16 px). Each ring is tipped a little out of the picture plane, and
 // drawing every bead far-to-near makes the rings pass over and under each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // yamanero-assetgen <output-dir>
 //
 // Paints the game's pictures from code and writes them below <output-dir>:

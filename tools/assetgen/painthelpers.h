@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small drawing helpers shared by the background and icon painters.
 #pragma once
 
