@@ -3,13 +3,12 @@
 
 #include "application.h"
 
+#include "accessiblefactory.h"
 #include "form1.h"
 #include "gameicon.h"
-#include "grouplabelaccessible.h"
 #include "module1.h"
 #include "qtstartupdialogs.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 namespace yamanero {
@@ -22,7 +21,7 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("Yamanero"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yamanero"));
     app.setWindowIcon(GameIcon());
-    QAccessible::installFactory(&GroupLabelAccessible::Factory);
+    InstallAccessibleFactory();
 }
 
 int RunGame(QApplication& app, Random& random)

@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "announcer.h"
 #include "callin.h"
 #include "displaytext.h"
 #include "fonts.h"
@@ -43,6 +44,16 @@ const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the
 
 } // namespace
 
+template <typename Handler> void Form1::Dispatch(Handler handler)
+{
+    // A handler may open modal boxes, whose own event loops deliver further events; only the
+    // end of the outermost event shows what the player now faces.
+    ++dispatching_;
+    handler();
+    if (--dispatching_ == 0)
+        AnnounceChanges();
+}
+
 Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     : QMainWindow(parent)
     , game_(*this, random, strNickname)
@@ -54,6 +65,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
+    announcer_ = new Announcer(this);
     stage_ = new Stage(this);
     stage_->setObjectName("clientArea");
     stage_->setFixedSize(642, 449);
@@ -67,7 +79,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(150);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { game_.Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { game_.Timer1_Timer(); }); });
     Timer1->start();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -111,8 +123,10 @@ void Form1::BuildControls()
         auto* label = new GroupLabel(i, area);
         AddLabel(label, choiceNames[i], QRect(choiceAt[i], QSize(193, 25)), kBareChoiceCaptions[i],
                  SansFont(8.25, true), orange);
-        connect(label, &GroupLabel::Pressed, this, [this](int index) { game_.lblChoices_MouseDown(index); });
-        connect(label, &GroupLabel::Clicked, this, [this](int index) { game_.lblChoices_Click(index); });
+        connect(label, &GroupLabel::Pressed, this,
+                [this](int index) { Dispatch([this, index] { game_.lblChoices_MouseDown(index); }); });
+        connect(label, &GroupLabel::Clicked, this,
+                [this](int index) { Dispatch([this, index] { game_.lblChoices_Click(index); }); });
         lblChoices[i] = label;
     }
 
@@ -121,7 +135,8 @@ void Form1::BuildControls()
         auto* label = new GroupLabel(i, area);
         AddLabel(label, crossNames[i], QRect(488 + 48 * i, 56, 41, 33), "", SansFont(24, false), red, Qt::AlignHCenter);
         label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
-        connect(label, &GroupLabel::Clicked, this, [this](int index) { game_.lblCross_Click(index); });
+        connect(label, &GroupLabel::Clicked, this,
+                [this](int index) { Dispatch([this, index] { game_.lblCross_Click(index); }); });
         lblCross[i] = label;
         UpdateCrossDescription(i);
     }
@@ -156,18 +171,19 @@ void Form1::BuildMenus()
     mnuexit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName("mnuexit");
     mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mnuexit, &QAction::triggered, this, [this] { game_.mnuexit_Click(); });
+    connect(mnuexit, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuexit_Click(); }); });
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAbout->setObjectName("mnuAbout");
     mnuAcknowledgment = mnuAbout->addAction(QStringLiteral("A&cknowledgment"));
     mnuAcknowledgment->setObjectName("mnuAcknowledgment");
     mnuAcknowledgment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(mnuAcknowledgment, &QAction::triggered, this, [this] { game_.mnuAcknowledgment_Click(); });
+    connect(mnuAcknowledgment, &QAction::triggered, this,
+            [this] { Dispatch([this] { game_.mnuAcknowledgment_Click(); }); });
     mnuAuthor = mnuAbout->addAction(QStringLiteral("About the Au&thor"));
     mnuAuthor->setObjectName("mnuAuthor");
     mnuAuthor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(mnuAuthor, &QAction::triggered, this, [this] { game_.mnuAuthor_Click(); });
+    connect(mnuAuthor, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuAuthor_Click(); }); });
 }
 
 void Form1::UpdateCrossDescription(int i)
@@ -176,9 +192,34 @@ void Form1::UpdateCrossDescription(int i)
                                                                         : QStringLiteral("Used"));
 }
 
+void Form1::AnnounceChanges()
+{
+    // Only a question that waits for its answer is announced: not during the sweep, and not once
+    // the window is closing.
+    if (game_.Closed() || Timer1->isActive() || !game_.State().blnPlaying || !(questionChanged_ || choicesChanged_))
+        return;
+    QStringList lines;
+    if (questionChanged_) {
+        const QColor lit = ToQColor(Colour::Red);
+        for (QLabel* rung : lblLevel) {
+            if (rung->palette().color(QPalette::Window) == lit)
+                lines << rung->text();
+        }
+        lines << lblQuestion->text();
+    }
+    // The choices as they stand on screen: after fifty-fifty, the two that are left.
+    for (GroupLabel* choice : lblChoices) {
+        if (!choice->isHidden())
+            lines << choice->text();
+    }
+    questionChanged_ = choicesChanged_ = false;
+    announcer_->Announce(lines.join(QChar('\n')));
+}
+
 void Form1::SetQuestionText(const std::string& text)
 {
     lblQuestion->setText(ToDisplay(text));
+    questionChanged_ = true;
 }
 
 std::string Form1::ChoiceText(int i) const
@@ -208,6 +249,8 @@ void Form1::SetChoiceColour(int i, Colour colour)
 
 void Form1::SetChoiceVisible(int i, bool visible)
 {
+    if (lblChoices[i]->isHidden() == visible)
+        choicesChanged_ = true;
     lblChoices[i]->setVisible(visible);
 }
 

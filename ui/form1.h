@@ -16,6 +16,7 @@ class QTimer;
 
 namespace yamanero {
 
+class Announcer;
 class GroupLabel;
 class Random;
 class Stage;
@@ -29,6 +30,8 @@ public:
 
     Game& GetGame() { return game_; }
     QTimer* Timer() const { return Timer1; }
+    /// What tells a screen reader about each new question.
+    Announcer* GetAnnouncer() const { return announcer_; }
 
     // GameView
     void SetQuestionText(const std::string& text) override;
@@ -48,6 +51,10 @@ public:
     void CloseWindow() override;
 
 private:
+    /// Hands one event of the window to the game; once the outermost one is done, tells a screen
+    /// reader what it changed.
+    template <typename Handler> void Dispatch(Handler handler);
+    void AnnounceChanges();
     void BuildControls();
     void BuildMenus();
     QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text, const QFont& font,
@@ -55,6 +62,7 @@ private:
     void UpdateCrossDescription(int i);
 
     Stage* stage_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QLabel* lblQuestion = nullptr;
     std::array<GroupLabel*, 4> lblChoices{};
     std::array<GroupLabel*, 3> lblCross{};
@@ -71,6 +79,10 @@ private:
     QAction* mnuAuthor = nullptr;
 
     Game game_;
+
+    int dispatching_ = 0;
+    bool questionChanged_ = false; ///< a question was put up since the last announcement
+    bool choicesChanged_ = false; ///< a choice was hidden or shown since the last announcement
 };
 
 } // namespace yamanero

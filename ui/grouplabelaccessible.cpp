@@ -6,20 +6,13 @@
 #include "grouplabel.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace yamanero {
 
 GroupLabelAccessible::GroupLabelAccessible(GroupLabel* label)
     : QAccessibleWidget(label, QAccessible::Button)
 {
-}
-
-QAccessibleInterface* GroupLabelAccessible::Factory(const QString& className, QObject* object)
-{
-    Q_UNUSED(className);
-    if (auto* label = qobject_cast<GroupLabel*>(object))
-        return new GroupLabelAccessible(label);
-    return nullptr;
 }
 
 GroupLabel* GroupLabelAccessible::Label() const
@@ -39,12 +32,32 @@ QStringList GroupLabelAccessible::actionNames() const
     return {pressAction()};
 }
 
+namespace {
+
+/// Like the mouse: nothing reaches a hidden label (a closed window hides them all), or the
+/// window while a message box is up.
+bool Reachable(const GroupLabel* label)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return label->isVisible() && (!modal || modal->isAncestorOf(label));
+}
+
+} // namespace
+
 void GroupLabelAccessible::doAction(const QString& actionName)
 {
-    // Like the mouse: nothing reaches a hidden label, or the window while a message box is up.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (actionName == pressAction() && Label()->isVisible() && (!modal || modal->isAncestorOf(Label())))
-        Label()->Activate();
+    if (actionName != pressAction() || !Reachable(Label()))
+        return;
+    // The press and the click run once the screen reader's call has returned, and only if the
+    // label can still be reached then.
+    QPointer<GroupLabel> label = Label();
+    QMetaObject::invokeMethod(
+        label,
+        [label] {
+            if (label && Reachable(label))
+                label->Activate();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList GroupLabelAccessible::keyBindingsForAction(const QString&) const

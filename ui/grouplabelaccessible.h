@@ -10,13 +10,12 @@ namespace yamanero {
 class GroupLabel;
 
 /// How a screen reader sees a choice or a lifeline marker: a button whose name is the text it
-/// shows (or its fixed accessible name, for the markers) and whose press action plays it.
+/// shows (or its fixed accessible name, for the markers) and whose press action plays it. The
+/// press returns to the screen reader at once and plays afterwards, since what it starts may
+/// open a modal box that would keep the caller waiting until it is answered.
 class GroupLabelAccessible : public QAccessibleWidget {
 public:
     explicit GroupLabelAccessible(GroupLabel* label);
-
-    /// The factory that Qt asks for every widget; answers for GroupLabel only.
-    static QAccessibleInterface* Factory(const QString& className, QObject* object);
 
     QString text(QAccessible::Text t) const override;
 

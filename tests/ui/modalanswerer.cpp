@@ -3,6 +3,9 @@
 
 #include "modalanswerer.h"
 
+#include "messagebox.h"
+#include "messagetext.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -19,13 +22,23 @@ ModalAnswerer::ModalAnswerer()
     poll_.start();
 }
 
-SeenBox ModalAnswerer::Read(QMessageBox* box)
+MessageBox* ModalAnswerer::BoxOf(QWidget* modal)
+{
+    return qobject_cast<MessageBox*>(modal);
+}
+
+SeenBox ModalAnswerer::Read(MessageBox* box)
 {
     SeenBox seen;
     seen.text = box->text();
     seen.title = box->windowTitle();
-    seen.icon = box->icon();
-    seen.format = box->textFormat();
+    seen.icon = box->icon() == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    // The text is on screen through the plain-text view only, and no label in the box reads markup.
+    const auto views = box->findChildren<MessageText*>();
+    bool plain = views.size() == 1 && views.front()->text() == box->text();
+    for (QLabel* label : box->findChildren<QLabel*>())
+        plain = plain && (label->text().isEmpty() || label->textFormat() == Qt::PlainText);
+    seen.format = plain ? Qt::PlainText : Qt::RichText;
     for (QAbstractButton* button : box->buttons())
         seen.buttons << button->text().remove(QLatin1Char('&'));
     seen.buttons.sort();
@@ -35,7 +48,7 @@ SeenBox ModalAnswerer::Read(QMessageBox* box)
 void ModalAnswerer::Press(const QString& buttonText, std::function<void()> whileUp)
 {
     Then([this, buttonText, whileUp](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
+        MessageBox* box = BoxOf(modal);
         if (!box) {
             unexpected_ << QStringLiteral("not a message box: %1").arg(modal->metaObject()->className());
             static_cast<QDialog*>(modal)->reject();
@@ -93,7 +106,7 @@ void ModalAnswerer::Poll()
     }
     if (++lonelyPolls_ > 400) {
         QString text = modal->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        if (MessageBox* box = BoxOf(modal))
             text += QStringLiteral(": ") + box->text();
         unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
         lonely_ = nullptr;

@@ -13,6 +13,10 @@
 #include <functional>
 #include <vector>
 
+namespace yamanero {
+class MessageBox;
+}
+
 namespace yamanero::test {
 
 /// A real modal box as the player saw it.
@@ -21,6 +25,7 @@ struct SeenBox {
     QString title;
     QStringList buttons; ///< the buttons' texts, access-key ampersands removed
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    /// PlainText when every text in the box is shown as it is written, never as markup.
     Qt::TextFormat format = Qt::AutoText;
 };
 
@@ -45,7 +50,9 @@ public:
     int Pending() const { return static_cast<int>(steps_.size()); }
     const QStringList& Unexpected() const { return unexpected_; }
 
-    static SeenBox Read(QMessageBox* box);
+    /// The game's message box as the player sees it; null for any other dialog.
+    static MessageBox* BoxOf(QWidget* modal);
+    static SeenBox Read(MessageBox* box);
 
 private:
     void Poll();

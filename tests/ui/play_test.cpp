@@ -120,7 +120,7 @@ private slots:
         const QString question = Label("lblQuestion")->text();
         if (escape) {
             answerer_->Then([this](QWidget* modal) {
-                answerer_->Read(qobject_cast<QMessageBox*>(modal));
+                answerer_->Read(test::ModalAnswerer::BoxOf(modal));
                 QTest::keyClick(modal, Qt::Key_Escape);
             });
         } else {

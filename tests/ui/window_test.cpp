@@ -4,9 +4,11 @@
 // The game window as built: its frame, every control's place, face, colour and stacking, the
 // routing of presses and clicks, plain-text display and what a screen reader is told.
 
+#include "accessiblefactory.h"
 #include "form1.h"
 #include "grouplabel.h"
-#include "grouplabelaccessible.h"
+#include "messagebox.h"
+#include "modalanswerer.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 
@@ -327,7 +329,7 @@ private slots:
 
     void screenReaderHearsEveryLabelsTextAndEachMarkersLifeline()
     {
-        QAccessible::installFactory(&GroupLabelAccessible::Factory);
+        InstallAccessibleFactory();
         auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
         auto description
             = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); };
@@ -349,9 +351,9 @@ private slots:
         QCOMPARE(description(Control("lblCross_1")), QStringLiteral("Available"));
     }
 
-    void screenReaderPressPlaysAChoiceLikeTheMouse()
+    void screenReaderPressReturnsAtOnceThenPlaysAChoiceLikeTheMouse()
     {
-        QAccessible::installFactory(&GroupLabelAccessible::Factory);
+        InstallAccessibleFactory();
         auto* choice = Control<GroupLabel>("lblChoices_1");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(choice);
         QVERIFY(iface->actionInterface());
@@ -359,25 +361,59 @@ private slots:
         QSignalSpy pressed(choice, &GroupLabel::Pressed);
         QSignalSpy clicked(choice, &GroupLabel::Clicked);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(pressed.count(), 0); // nothing has run while the screen reader waits
+        QTRY_COMPARE(clicked.count(), 1);
+        QCOMPARE(pressed.count(), 1);
+
+        // Hidden between the call and the deferred press: nothing happens.
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        choice->hide();
+        QTest::qWait(20);
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(clicked.count(), 1);
-        choice->hide();
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(20);
         QCOMPARE(clicked.count(), 1); // a hidden choice cannot be pressed
+    }
 
-        // A marker's press is a click on it: during the game it uses the lifeline.
+    void screenReaderPressOnAMarkerReturnsBeforeItsBoxOpens()
+    {
+        InstallAccessibleFactory();
         for (int tick = 0; tick < 30; ++tick)
             Form().GetGame().Timer1_Timer();
         auto* marker = Control<GroupLabel>("lblCross_2");
         QAccessibleInterface* markerIface = QAccessible::queryAccessibleInterface(marker);
         QCOMPARE(markerIface->role(), QAccessible::Button);
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->accept();
-        });
         markerIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Back from the call with no box up and the lifeline not yet started.
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(marker->text(), QString());
+        QString title;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                box->accept();
+            }
+        });
+        poll.start(5);
+        QTRY_COMPARE(title, QStringLiteral("Ask The Audience"));
         QCOMPARE(marker->text(), QStringLiteral("X"));
         QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
+
+        // A press made just before a box opens finds the box up when its turn comes: it does nothing.
+        auto* choice = Control<GroupLabel>("lblChoices_0");
+        QSignalSpy pressed(choice, &GroupLabel::Pressed);
+        QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        poll.disconnect();
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget()))
+                QTimer::singleShot(30, box, [box] { box->accept(); });
+        });
+        Form().GetGame().mnuAuthor_Click();
+        QTest::qWait(20);
+        QCOMPARE(pressed.count(), 0);
     }
 };
 
