@@ -15,16 +15,24 @@ FakeView::FakeView()
 Answer FakeView::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     boxes.push_back({text, buttons, icon, title, LookOf(*this)});
-    if (buttons == Buttons::Ok)
+    boxes.back().answer = Pick(boxes.back());
+    return boxes.back().answer;
+}
+
+Answer FakeView::Pick(const ShownBox& box)
+{
+    if (box.buttons == Buttons::Ok)
         return Answer::Ok;
-    if (answers_.empty()) {
-        if (hasDefault_)
-            return default_;
-        throw std::logic_error("FakeView: a Yes/No box came with no answer queued: " + text);
+    if (!answers_.empty()) {
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
     }
-    const Answer answer = answers_.front();
-    answers_.pop_front();
-    return answer;
+    if (answerer_)
+        return answerer_(box);
+    if (hasDefault_)
+        return default_;
+    throw std::logic_error("FakeView: a Yes/No box came with no answer queued: " + box.text);
 }
 
 void FakeView::QueueAnswers(std::initializer_list<Answer> answers)

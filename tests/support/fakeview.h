@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ struct ShownBox {
     std::string title;
     /// What the window looked like while the box was up (for "already on screen" checks).
     Look look;
+    /// The button the box was answered with.
+    Answer answer = Answer::Ok;
 };
 
 /// The window as plain data: it keeps whatever the game writes, records every message box and
@@ -95,6 +98,9 @@ public:
     void QueueAnswers(std::initializer_list<Answer> answers);
     /// Answer every Yes/No box with this when the queue is empty (for long unscripted play).
     void SetDefaultAnswer(Answer answer);
+    /// Let this pick the answer of every Yes/No box the queue does not cover (for storms that
+    /// answer at random). It sees the box as shown.
+    void SetAnswerer(std::function<Answer(const ShownBox&)> answerer) { answerer_ = std::move(answerer); }
 
     /// Red rungs, top to bottom.
     std::vector<int> RedRungs() const;
@@ -112,7 +118,10 @@ public:
     std::vector<ShownBox> boxes;
 
 private:
+    Answer Pick(const ShownBox& box);
+
     std::deque<Answer> answers_;
+    std::function<Answer(const ShownBox&)> answerer_;
     bool hasDefault_ = false;
     Answer default_ = Answer::No;
 };

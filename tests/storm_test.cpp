@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A seeded storm of events on the game with a fake window: every press, click, tick and menu
+// command a player could deliver, every box answered at random, and after each event the rules
+// that always hold. A failure names the seed and the event, so it replays.
+
+#include "fakeview.h"
+#include "game.h"
+#include "seededrandom.h"
+#include "stormcheck.h"
+#include "stormplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+using namespace yamanero;
+using namespace yamanero::test;
+
+namespace {
+
+constexpr long kEvents = 100000;
+/// Events sent after a No to play again closed the window, before a fresh one opens.
+constexpr int kEventsAfterClose = 5;
+
+/// One window of the storm: the fake view, the game's own seeded chance and the game.
+struct StormWindow {
+    StormWindow(std::uint32_t seed, const std::string& nickname)
+        : random(seed)
+        , game(view, random, nickname)
+    {
+    }
+    FakeView view;
+    SeededRandom random;
+    Game game;
+};
+
+void Deliver(const StormEvent& event, Game& game)
+{
+    switch (event.move) {
+    case StormMove::ClickChoice:
+        game.lblChoices_MouseDown(event.index);
+        game.lblChoices_Click(event.index);
+        break;
+    case StormMove::PressChoice:
+        game.lblChoices_MouseDown(event.index);
+        break;
+    case StormMove::ReleaseInside:
+        game.lblChoices_Click(event.index);
+        break;
+    case StormMove::ReleaseOutside:
+    case StormMove::PressMarker:
+        // The window reports neither: a release outside is no click, and markers take clicks only.
+        break;
+    case StormMove::ClickMarker:
+        game.lblCross_Click(event.index);
+        break;
+    case StormMove::Tick:
+        game.Timer1_Timer();
+        break;
+    case StormMove::Acknowledgment:
+        game.mnuAcknowledgment_Click();
+        break;
+    case StormMove::AboutTheAuthor:
+        game.mnuAuthor_Click();
+        break;
+    }
+}
+
+class LogicStorm : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
+{
+    const std::uint32_t seed = GetParam();
+    // Markup, a format directive and spaces at both ends: the friend's call quotes it exactly.
+    const std::string nickname = " <i>Ana</i> %s ";
+    StormPlayer player(seed);
+    StormCheck check(nickname);
+    long events = 0;
+    int windows = 0;
+    while (events < kEvents) {
+        auto window = std::make_unique<StormWindow>(seed * 7919u + static_cast<std::uint32_t>(++windows), nickname);
+        window->view.SetAnswerer([&](const ShownBox& box) { return player.AnswerTo(box); });
+        FakeView& view = window->view;
+        Game& game = window->game;
+        check.NewWindow();
+        check.Before(LookOf(view), game.State(), false);
+        game.Form_Load();
+        std::string broken = check.After(LookOf(view), game.State(), game.Closed(), view.boxes);
+        ASSERT_EQ(broken, "") << "seed " << seed << ", window " << windows << " on load";
+
+        int afterClose = 0;
+        while (events < kEvents && afterClose < kEventsAfterClose) {
+            const Look before = LookOf(view);
+            check.Before(before, game.State(), game.Closed());
+            view.boxes.clear();
+            const StormEvent event = player.Next(before, game.State());
+            Deliver(event, game);
+            ++events;
+            broken = check.After(LookOf(view), game.State(), game.Closed(), view.boxes);
+            ASSERT_EQ(broken, "") << "seed " << seed << ", event " << events << " (" << Describe(event) << "), window "
+                                  << windows << "\nbefore: " << ::testing::PrintToString(before)
+                                  << "\nafter: " << ::testing::PrintToString(LookOf(view));
+            if (game.Closed())
+                ++afterClose;
+        }
+    }
+
+    std::string seen;
+    for (int kind = 0; kind < kBoxKinds; ++kind)
+        seen += std::string(" ") + NameOf(BoxKind(kind)) + " " + std::to_string(check.Seen()[kind]) + ",";
+    std::cout << "seed " << seed << ": " << events << " events, " << windows << " windows, " << check.Games()
+              << " games; boxes:" << seen << "\n";
+    // The storm went everywhere: every box of the game came up, and many windows and games.
+    for (int kind = 0; kind < kBoxKinds; ++kind)
+        EXPECT_GT(check.Seen()[kind], 0) << "seed " << seed << " never showed: " << NameOf(BoxKind(kind));
+    EXPECT_GT(windows, 50) << "seed " << seed;
+    EXPECT_GT(check.Games(), 2 * windows) << "seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LogicStorm, ::testing::Values(20261222u, 424242u));
+
+} // namespace

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "boxcatalogue.h"
+
+#include "game.h"
+#include "ladder.h"
+#include "scriptedrandom.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace yamanero::test {
+
+namespace {
+
+struct Frame {
+    BoxKind kind;
+    const char* name;
+    const char* title;
+    Buttons buttons;
+    Icon icon;
+};
+
+// Announcements are OK boxes with the information icon, questions to the contestant Yes/No boxes
+// without one; "Yamanero." with its full stop ends a game.
+constexpr Frame kFrames[kBoxKinds] = {
+    {BoxKind::FinalAnswer, "final answer", "Yamanero", Buttons::YesNo, Icon::None},
+    {BoxKind::RightAnswer, "right answer", "Yamanero", Buttons::Ok, Icon::Information},
+    {BoxKind::Jackpot, "jackpot", "Yamanero.", Buttons::YesNo, Icon::None},
+    {BoxKind::WrongWithPrize, "wrong, with a prize", "Yamanero.", Buttons::YesNo, Icon::None},
+    {BoxKind::WrongWithNothing, "wrong, with nothing", "Yamanero.", Buttons::YesNo, Icon::None},
+    {BoxKind::CheckOffer, "check offer", "Yamanero", Buttons::YesNo, Icon::None},
+    {BoxKind::CheckTaken, "check taken", "Yamanero.", Buttons::YesNo, Icon::None},
+    {BoxKind::LifelineUsed, "lifeline used", "Babala", Buttons::Ok, Icon::Information},
+    {BoxKind::FiftyFifty, "fifty-fifty", "50-50", Buttons::Ok, Icon::Information},
+    {BoxKind::AudiencePoll, "audience poll", "Ask The Audience", Buttons::Ok, Icon::Information},
+    {BoxKind::PhoneAFriend, "phone a friend", "Phone A Friend", Buttons::Ok, Icon::Information},
+    {BoxKind::Acknowledgment, "acknowledgment", "About The Author", Buttons::Ok, Icon::Information},
+    {BoxKind::AboutTheAuthor, "about the author", "About The Author", Buttons::Ok, Icon::Information},
+};
+
+const std::string kCR(1, kLineBreak);
+
+/// A piece of a message: a fixed text, or a slot the game fills with a drawn number or letter.
+struct Piece {
+    enum Kind { Text, Number, Letter } kind;
+    std::string text;
+};
+
+Piece Text(std::string text)
+{
+    return {Piece::Text, std::move(text)};
+}
+const Piece kNumber{Piece::Number, {}};
+const Piece kLetter{Piece::Letter, {}};
+
+/// Whether text is exactly the pieces in order; the numbers and letters found go to *slots.
+bool Fits(const std::string& text, const std::vector<Piece>& pieces, std::vector<std::string>* slots)
+{
+    std::size_t at = 0;
+    for (const Piece& piece : pieces) {
+        switch (piece.kind) {
+        case Piece::Text:
+            if (text.compare(at, piece.text.size(), piece.text) != 0)
+                return false;
+            at += piece.text.size();
+            break;
+        case Piece::Number: {
+            std::size_t end = at;
+            while (end < text.size() && text[end] >= '0' && text[end] <= '9' && end - at < 9)
+                ++end;
+            if (end == at)
+                return false;
+            slots->push_back(text.substr(at, end - at));
+            at = end;
+            break;
+        }
+        case Piece::Letter:
+            if (at >= text.size() || text[at] < 'A' || text[at] > 'D')
+                return false;
+            slots->push_back(text.substr(at, 1));
+            ++at;
+            break;
+        }
+    }
+    return at == text.size();
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool AllMarked(const Look& look)
+{
+    return std::all_of(look.crossText.begin(), look.crossText.end(), [](const std::string& x) { return x == "X"; });
+}
+
+/// The one red rung of the window, or -1.
+int RedRung(const Look& look)
+{
+    const auto red = std::find(look.levelBackColour.begin(), look.levelBackColour.end(), Colour::Red);
+    if (red == look.levelBackColour.end() || std::count(red, look.levelBackColour.end(), Colour::Red) != 1)
+        return -1;
+    return static_cast<int>(red - look.levelBackColour.begin());
+}
+
+std::string Describe(const ShownBox& box)
+{
+    return "\"" + box.title + "\" " + (box.buttons == Buttons::Ok ? "OK" : "Yes/No") + " "
+        + (box.icon == Icon::Information ? "information icon" : "no icon") + ": \"" + box.text + "\"";
+}
+
+} // namespace
+
+const char* NameOf(BoxKind kind)
+{
+    return kFrames[static_cast<int>(kind)].name;
+}
+
+bool AsksToPlayAgain(BoxKind kind)
+{
+    return kind == BoxKind::Jackpot || kind == BoxKind::WrongWithPrize || kind == BoxKind::WrongWithNothing
+        || kind == BoxKind::CheckTaken;
+}
+
+int LifelineOf(BoxKind kind)
+{
+    switch (kind) {
+    case BoxKind::FiftyFifty:
+        return 0;
+    case BoxKind::PhoneAFriend:
+        return 1;
+    case BoxKind::AudiencePoll:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+BoxCatalogue::BoxCatalogue(std::string nickname)
+    : nickname_(std::move(nickname))
+{
+    // The About texts are fixed (the menu tests read them word for word): take them as a fresh
+    // game shows them, and every later About box must be the same.
+    FakeView view;
+    ScriptedRandom random;
+    random.SetFallback(0.0);
+    Game game(view, random, nickname_);
+    game.Form_Load();
+    game.mnuAcknowledgment_Click();
+    game.mnuAuthor_Click();
+    acknowledgment_ = view.boxes.at(0).text;
+    author_ = view.boxes.at(1).text;
+}
+
+std::optional<BoxKind> BoxCatalogue::Identify(const ShownBox& box, const std::string& rightAnswer,
+                                              std::string* why) const
+{
+    bool framed = false;
+    for (const Frame& frame : kFrames) {
+        if (box.title != frame.title || box.buttons != frame.buttons || box.icon != frame.icon)
+            continue;
+        framed = true;
+        if (TextFits(frame.kind, box, rightAnswer))
+            return frame.kind;
+    }
+    *why = (framed ? "its text fits no box of its title, buttons and icon: " : "no box of the game looks like ")
+        + Describe(box);
+    return std::nullopt;
+}
+
+bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string& rightAnswer) const
+{
+    const Look& look = box.look;
+    const std::string& total = look.totalText;
+    const double value = ValueOfText(total);
+    std::vector<std::string> slots;
+
+    // The captions that name the right answer after a wrong one: their answer matches, any case.
+    std::vector<std::string> rightCaptions;
+    for (int i = 0; i < 4; ++i) {
+        if (EqualsIgnoringCase(look.choiceTag[i], rightAnswer))
+            rightCaptions.push_back(look.choiceText[i]);
+    }
+    auto namesRight = [&](const std::string& head, const std::string& tail) {
+        return std::any_of(rightCaptions.begin(), rightCaptions.end(),
+                           [&](const std::string& caption) { return box.text == head + caption + tail; });
+    };
+
+    switch (kind) {
+    case BoxKind::FinalAnswer:
+        return box.text == "Is that your final answer?" && value >= 10000;
+    case BoxKind::RightAnswer: {
+        // The total is already the new one while the box is up.
+        std::string note;
+        if (total == "10000" || total == "100000")
+            note = " You are guarranteed P" + total + ".";
+        return box.text == "Tama!" + note && value >= 1000;
+    }
+    case BoxKind::Jackpot:
+        return box.text
+            == "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining " + kCR
+                + "Yamanero. Do you want to play again?"
+            && total == "2000000";
+    case BoxKind::WrongWithPrize: {
+        const std::string takeHome = value >= 100000 ? "100000" : "10000";
+        return value >= 10000 && value < 2000000
+            && namesRight("Mali! Ang tamang sagot ay ",
+                          ". Hindi bale, nag-uwi ka naman ng P" + takeHome + ".00! Thank you for joining 'Yamanero'"
+                              + kCR + "Do you want to play again?");
+    }
+    case BoxKind::WrongWithNothing:
+        return value < 10000
+            && namesRight("Bokya! Ang tamang sagot ay ",
+                          ". Thank you for joining Yamanero. Do you want to play again?");
+    case BoxKind::CheckOffer:
+        return AllMarked(look)
+            && box.text
+            == "Rovelio: Eto ang check na naghahalagang P" + total + ".00, kukuhain mo na ang tseke or not?";
+    case BoxKind::CheckTaken:
+        return AllMarked(look)
+            && box.text
+            == "Congratulations! You just won P" + total
+                + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so please, "
+                  "please TAKE CARE OF OUR ENVIRONMENT! Babay!"
+                + kCR + "Do you want to play again?";
+    case BoxKind::LifelineUsed:
+        return box.text == "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
+    case BoxKind::FiftyFifty:
+        // The marker is up behind the box, and nothing is taken away before OK.
+        return box.text == "OK, computer alisin ang dalawang mali!" && look.crossText[0] == "X"
+            && std::count(look.choiceVisible.begin(), look.choiceVisible.end(), true) == 4;
+    case BoxKind::AudiencePoll: {
+        const std::string row = kCR + std::string(13, ' ');
+        if (look.crossText[2] != "X"
+            || !Fits(box.text,
+                     {Text("Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong." + kCR + kCR
+                           + "Survey says  " + row + "A: "),
+                      kNumber, Text("%" + row + "B: "), kNumber, Text("%" + row + "C: "), kNumber,
+                      Text("%" + row + "D: "), kNumber, Text("%")},
+                     &slots))
+            return false;
+        // Four shares of the whole audience.
+        int sum = 0;
+        for (const std::string& share : slots)
+            sum += std::stoi(share);
+        return sum == 100;
+    }
+    case BoxKind::PhoneAFriend:
+        return PhoneCallFits(box);
+    case BoxKind::Acknowledgment:
+        return box.text == acknowledgment_;
+    case BoxKind::AboutTheAuthor:
+        return box.text == author_;
+    }
+    return false;
+}
+
+bool BoxCatalogue::PhoneCallFits(const ShownBox& box) const
+{
+    const Look& look = box.look;
+    const int rung = RedRung(look);
+    if (rung < 0 || look.crossText[1] != "X")
+        return false;
+    const std::string& n = nickname_;
+    const std::string next = rung > 0 ? " papunta sa P" + std::string(kLadder[rung - 1].valueText) : "";
+    std::vector<std::string> slots;
+    if (!Fits(
+            box.text,
+            {Text("Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR + "Kasama ko ngayon si " + n
+                  + " at kinakailangan niya ang iyong tulong. Nasa level P" + std::string(kLadder[rung].valueText) + kCR
+                  + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR
+                  + kCR + n + ": Ang tanong, " + look.questionText + kCR + look.choiceText[0] + " " + look.choiceText[1]
+                  + " " + look.choiceText[2] + " " + look.choiceText[3] + kCR + kCR + "Friend: I think it's "),
+             kLetter, Text("." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "), kNumber,
+             Text("% sure.")},
+            &slots))
+        return false;
+    // A hundred steps above the most doubtful friend's 30.
+    const int confidence = std::stoi(slots[1]);
+    return confidence >= 30 && confidence <= 179;
+}
+
+} // namespace yamanero::test
