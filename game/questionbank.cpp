@@ -216,7 +216,7 @@ constexpr Bank kBank = {{
          {"Anopheles", "Culex", "Mansonia"}},
         {"Ano ang birthstone ng mga isinilang sa Abril?",  // mix
          "diamond",
-         {"ruby", "emerald", "sapphire"}},
+         {"ruby", "emerald", "garnet"}},
         {"Sino ang Pangulo nang ideklara ang Martial Law noong 1972? ",  // mix
          "Ferdinand Marcos",
          {"Diosdado Macapagal", "Carlos P. Garcia", "Ramon Magsaysay"}},
@@ -227,7 +227,7 @@ constexpr Bank kBank = {{
 
     // Level 5: comics, coins, traditional games, office holders, chemistry, diseases, authors
     {{
-        {"Lumikha ng komiks na superheroine na si Darna",  // mix
+        {"Ang lumikha kay Darna, ang tanyag na superheroine ng komiks",  // mix
          "Mars Ravelo",
          {"Francisco V. Coching", "Pablo S. Gomez", "Larry Alcala"}},
         {"Ano ang nilulunok ni Narda para maging si Darna?",  // fil
@@ -266,11 +266,11 @@ constexpr Bank kBank = {{
          {"2013", "2016", "2018"}},
         {"Bukod sa 'Bata', ano pa ang tanyag na bansag sa bilyaristang si Efren Reyes?",  // fil
          "The Magician",
-         {"The Professor", "The Hitman", "The Kid"}},
+         {"The Professor", "The Hitman", "The Rocket"}},
         {"Sino ang lumikha ng 'Pugad Baboy'?",  // fil
          "Pol Medina Jr.",
          {"Larry Alcala", "Nonoy Marcelo", "Mars Ravelo"}},
-        {"Tsansang lumabas ang 5 o 6 sa isang hagis ng dice",  // mix
+        {"Tsansang lumabas ang 5 o 6 sa isang hagis ng iisang die",  // mix
          "1/3",
          {"1/2", "1/6", "2/3"}},
         {"Ang 'Fe' sa periodic table ay simbolo ng _____",  // mix
@@ -431,7 +431,7 @@ constexpr Bank kBank = {{
 
     // Level 11: zoology, a percentage problem, nutrition, epics, history, geography, inventors
     {{
-        {"Ilang mata meron ang isang adult dragonfly?",  // mix
+        {"Ayon sa karaniwang binabanggit, ilang lente mayroon ang bawat compound eye ng isang adult dragonfly?",  // mix
          "28,000",
          {"28,500", "27,500", "27,000"}},
         {"P2,500 ang sapatos at may 20% discount. Magkano ang babayaran mo?",  // fil
@@ -469,7 +469,7 @@ constexpr Bank kBank = {{
          "3",
          {"1", "2", "8"}},
         {"Anong organ ang gumagawa ng insulin?",  // mix
-         "pancreas",
+         "lapay",
          {"atay", "apdo", "pali"}},
         {"Ang nag-iisa sa Seven Wonders of the Ancient World na nakatayo pa hanggang ngayon",  // mix
          "Great Pyramid of Giza",
@@ -503,12 +503,12 @@ constexpr Bank kBank = {{
          "Aria",
          {"opus", "comic", "recital"}},
         {"Mammal na may pinakamatagal na pagbubuntis, mga 22 buwan",  // mix
-         "elepante",
-         {"giraffe", "balyena", "rhinoceros"}},
+         "elephant",
+         {"giraffe", "whale", "rhinoceros"}},
         {"Bahagi ng utak na kumokontrol sa balanse at koordinasyon ng galaw",  // mix
          "cerebellum",
          {"medulla oblongata", "hypothalamus", "frontal lobe"}},
-        {"Taas ng Mount Everest ayon sa sukat ng Nepal at China noong 2020",  // mix
+        {"Taas ng Mount Everest ayon sa pagsukat ng Nepal at China noong 2020",  // mix
          "8,848.86 m",
          {"8,611 m", "8,586 m", "8,516 m"}},
         {"Who guides Dante through Hell in the 'Divine Comedy'?",  // en
@@ -541,7 +541,7 @@ constexpr Bank kBank = {{
          {"0", "infinity", "undefined"}},
         {"Kahit tinatawag itong 'Mexican walking fish', ang axolotl ay talagang isang uri ng...",  // mix
          "salamander",
-         {"isda", "butiki", "palaka"}},
+         {"fish", "lizard", "frog"}},
         {"Ang 'Koplik spots' sa loob ng bibig ay maagang palatandaan ng anong sakit?",  // mix
          "tigdas",
          {"bulutong-tubig", "beke", "dengue"}},

@@ -134,10 +134,15 @@ struct KnownRow {
     std::array<std::string_view, 3> wrong;
 };
 
+// The dragonfly row asks for the lenses of one compound eye: the insect has two such eyes (and
+// three simple ones), and about 28,000 lenses each is the count usually quoted.
 constexpr std::array<KnownRow, 4> kKnownRows{{
     {0, "Ito ay isang sasakyang may tatlong gulong", "tricycle", {"10-wheeler truck", "kotse", "jeepney"}},
     {4, "Chemical symbol of the element gold", "Au", {"Ag", "G", "Go"}},
-    {11, "Ilang mata meron ang isang adult dragonfly?", "28,000", {"28,500", "27,500", "27,000"}},
+    {11,
+     "Ayon sa karaniwang binabanggit, ilang lente mayroon ang bawat compound eye ng isang adult dragonfly?",
+     "28,000",
+     {"28,500", "27,500", "27,000"}},
     {13, "A solo vocal piece in an opera", "Aria", {"opus", "comic", "recital"}},
 }};
 
