@@ -10,18 +10,34 @@ namespace yamanero {
 
 Stage::Stage(QWidget* parent)
     : QWidget(parent)
-    , background_(QStringLiteral(":/assets/background.jpg"))
-    , background2x_(QStringLiteral(":/assets/background@2x.jpg"))
 {
-    background2x_.setDevicePixelRatio(2.0);
+}
+
+const QPixmap& Stage::Background(qreal devicePixelRatio)
+{
+    // On a dense screen the twice-as-large picture keeps the set sharp. Only the picture this
+    // screen needs is decoded, at the first paint, and the other one replaces it when the window
+    // moves to a screen of another density; the ratio is asked at every paint because Qt 6.4
+    // sends no event when it changes.
+    const int scale = devicePixelRatio > 1.0 ? 2 : 1;
+    if (scale == backgroundScale_)
+        return background_;
+    backgroundScale_ = scale;
+    if (scale == 2) {
+        background_ = QPixmap(QStringLiteral(":/assets/background@2x.jpg"));
+        if (!background_.isNull()) {
+            background_.setDevicePixelRatio(2.0);
+            return background_;
+        }
+    }
+    background_ = QPixmap(QStringLiteral(":/assets/background.jpg"));
+    return background_;
 }
 
 void Stage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // On a dense screen the twice-as-large picture keeps the set sharp.
-    const QPixmap& picture = devicePixelRatioF() > 1.0 && !background2x_.isNull() ? background2x_ : background_;
-    painter.drawPixmap(QPointF(0, 0), picture);
+    painter.drawPixmap(QPointF(0, 0), Background(devicePixelRatioF()));
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(255, 0, 0), 1));

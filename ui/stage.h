@@ -22,8 +22,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The picture for a screen of this pixel ratio; decodes it when the loaded one is for
+    /// another density (or nothing is loaded yet).
+    const QPixmap& Background(qreal devicePixelRatio);
+
     QPixmap background_;
-    QPixmap background2x_;
+    // 1 or 2: the density the loaded picture was picked for; 0 until the first paint.
+    int backgroundScale_ = 0;
 };
 
 } // namespace yamanero
