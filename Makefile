@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps package clean
+.PHONY: play test build deps package clean bench
 
 play: build
 	./$(BUILD_DIR)/yamanero
@@ -22,6 +22,13 @@ package: build
 
 deps:
 	@sh scripts/install-deps.sh
+
+# The start-up and memory benchmark against a bare Qt program, from outside, in its own Xvfb:
+# make bench [RUNS=7] [BUILD_DIR=build]
+RUNS ?= 7
+bench: build
+	@sh scripts/install-deps.sh xvfb python3
+	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS)
 
 clean:
 	rm -rf $(BUILD_DIR)

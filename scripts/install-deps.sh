@@ -1,12 +1,14 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, testing and packaging the game need. Packages that
-# are already there are not fetched again, so a second run needs no network.
+# Installs the Debian packages that building, testing and packaging the game need, and any named as
+# arguments. Packages that are already there are not fetched again, so a second run needs no network.
 set -eu
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation
-desktop-file-utils appstream dpkg-dev file binutils"
+desktop-file-utils appstream dpkg-dev file binutils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev"
+# Anything more that a target needs only for itself comes as arguments (make bench: xvfb python3).
+PACKAGES="$PACKAGES $*"
 
 missing=""
 for package in $PACKAGES; do
