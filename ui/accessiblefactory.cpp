@@ -19,8 +19,10 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
         return new GroupLabelAccessible(label);
     if (auto* box = qobject_cast<MessageBox*>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
+    // The box's text is a paragraph, not a label: the reader hears it as the label of the focused
+    // button, and would otherwise read it twice.
     if (auto* text = qobject_cast<MessageText*>(object))
-        return new QAccessibleWidget(text, QAccessible::StaticText);
+        return new QAccessibleWidget(text, QAccessible::Paragraph);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;

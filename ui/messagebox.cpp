@@ -92,6 +92,14 @@ MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Ic
     }
     defaultButton->setDefault(true);
     defaultButton->setFocus();
+    // A screen reader reads the text as the label of the button that has the focus. Read with the
+    // box as an alert, it would be lost whenever the reader takes the box for the window it was
+    // already in, as it does when the box opens at once on a click it made itself.
+    auto* spoken = new QLabel(buttonBox_);
+    spoken->setObjectName(QStringLiteral("messageSpoken"));
+    spoken->setAccessibleName(text_);
+    spoken->setBuddy(defaultButton);
+    spoken->hide();
     // Only Yes counts as yes; Escape and the close button reject the box, which answers No.
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         done(buttonBox_->standardButton(button) == QDialogButtonBox::Yes ? QDialog::Accepted : QDialog::Rejected);

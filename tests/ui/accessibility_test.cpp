@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Playing by ear: what a screen reader is told as the game goes on. Qt keeps accessibility off on
+// the offscreen platform, so the test switches it on and listens to the events themselves: the
+// notification raised for every new question and for what fifty-fifty leaves, and the message
+// boxes as a reader meets them.
+
+#include "accessiblefactory.h"
+#include "announcer.h"
+#include "form1.h"
+#include "game.h"
+#include "messagebox.h"
+#include "modalanswerer.h"
+#include "scriptedrandom.h"
+
+#include <private/qguiapplication_p.h>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace yamanero;
+
+namespace {
+
+/// What the screen reader was told, in order: the name of every notification as it was shown.
+QStringList heard;
+
+void Listen(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectShow)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification)
+        heard << iface->text(QAccessible::Name);
+}
+
+QString Upper(const std::string& text)
+{
+    return QString::fromStdString(text).toUpper();
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::ScriptedRandom> random_;
+    std::unique_ptr<test::ModalAnswerer> answerer_;
+    std::unique_ptr<Form1> form_;
+    std::string nickname_ = "Ana";
+
+    Form1& Form() { return *form_; }
+    GameState& State() { return form_->GetGame().State(); }
+    QLabel* Label(const QString& name) { return form_->findChild<QLabel*>(name); }
+    QLabel* Choice(int i) { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
+    void Click(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
+    /// The real timer, only faster: its ticks reach the game the way the player's do.
+    void WaitForTheSweep()
+    {
+        QVERIFY(Form().Timer()->isActive());
+        Form().Timer()->setInterval(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Timer()->isActive(), 5000);
+        QVERIFY(State().blnPlaying);
+    }
+    /// What the window should say for the question now up: the rung, the question as the bank
+    /// has it, then the captions with one space after the letter on a game's first question and
+    /// two later on, the right answer on A (every draw is 0).
+    QString Expected(const QString& rung, const QString& spaces)
+    {
+        const int level = State().intLevel;
+        const int number = State().intQuestionNo;
+        QStringList lines{rung, QString::fromStdString(State().strQuestions[level][number])};
+        lines << QStringLiteral("A.") + spaces + Upper(State().strRightAnswers[level][number]);
+        const char letters[] = "BCD";
+        for (int slot = 0; slot < 3; ++slot)
+            lines << QString(QChar(letters[slot])) + QStringLiteral(".") + spaces
+                    + Upper(State().strWrongAnswers[level][number][slot]);
+        return lines.join(QChar('\n'));
+    }
+    void CheckNothingUnexpected()
+    {
+        QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
+        QCOMPARE(answerer_->Pending(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallAccessibleFactory();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        QAccessible::installUpdateHandler(&Listen);
+    }
+
+    void init()
+    {
+        heard.clear();
+        random_ = std::make_unique<test::ScriptedRandom>();
+        random_->SetFallback(0.0);
+        answerer_ = std::make_unique<test::ModalAnswerer>();
+        form_ = std::make_unique<Form1>(*random_, nickname_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        answerer_.reset();
+    }
+
+    void theAnnouncerIsNeverSeen()
+    {
+        Announcer* announcer = Form().GetAnnouncer();
+        QVERIFY(announcer->isHidden());
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    }
+
+    void eachNewQuestionIsAnnouncedWithItsRungAndChoicesOnceTheWindowShowsIt()
+    {
+        WaitForTheSweep();
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(heard[0], Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
+        QCOMPARE(Form().GetAnnouncer()->Text(), heard[0]);
+
+        // Two right answers: each question is announced after "Tama!" has gone, on its new rung.
+        const QString rungs[2] = {QStringLiteral("  2   P2,000"), QStringLiteral("  3   P3,000")};
+        for (int won = 0; won < 2; ++won) {
+            qsizetype heardWhileUp = -1;
+            answerer_->Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
+            Click(Choice(0));
+            CheckNothingUnexpected();
+            QCOMPARE(heardWhileUp, qsizetype(1 + won));
+            QCOMPARE(heard.size(), qsizetype(2 + won));
+            QCOMPARE(heard.back(), Expected(rungs[won], QStringLiteral("  ")));
+        }
+    }
+
+    void fiftyFiftyAnnouncesTheTwoChoicesLeftAfterItsBox()
+    {
+        WaitForTheSweep();
+        qsizetype heardWhileUp = -1;
+        answerer_->Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
+        Click(Label("lblCross_0"));
+        CheckNothingUnexpected();
+        QCOMPARE(heardWhileUp, qsizetype(1));
+        QCOMPARE(heard.size(), qsizetype(2));
+        // Right on A: B and C are gone.
+        QCOMPARE(heard.back(), Choice(0)->text() + QChar('\n') + Choice(3)->text());
+        QVERIFY(heard.back().startsWith(QStringLiteral("A. ")));
+        QVERIFY(heard.back().contains(QStringLiteral("\nD. ")));
+    }
+
+    void aRestartIsAnnouncedOnlyOnceItsSweepHasEnded()
+    {
+        WaitForTheSweep();
+        answerer_->Press(QStringLiteral("Yes"));
+        Click(Choice(1)); // wrong: Bokya, then Yes to play again
+        CheckNothingUnexpected();
+        QVERIFY(Form().Timer()->isActive());
+        QCOMPARE(heard.size(), qsizetype(1)); // nothing during the new sweep
+        WaitForTheSweep();
+        QCOMPARE(heard.size(), qsizetype(2));
+        QCOMPARE(heard.back(), Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
+    }
+
+    void boxesAndLifelinesThatChangeNoQuestionAnnounceNothing()
+    {
+        WaitForTheSweep();
+        answerer_->Press(QStringLiteral("OK"));
+        Click(Label("lblCross_1")); // the friend's call
+        answerer_->Press(QStringLiteral("OK"));
+        Click(Label("lblCross_2")); // the poll
+        answerer_->Press(QStringLiteral("OK"));
+        Form().findChild<QAction*>(QStringLiteral("mnuAcknowledgment"))->trigger();
+        CheckNothingUnexpected();
+        QCOMPARE(answerer_->Seen().size(), std::size_t(3));
+        QCOMPARE(heard.size(), qsizetype(1));
+    }
+
+    void noAnnouncementOnceTheWindowIsClosing()
+    {
+        WaitForTheSweep();
+        answerer_->Press(QStringLiteral("No"));
+        Click(Choice(2)); // wrong, and no more games
+        CheckNothingUnexpected();
+        QVERIFY(!Form().isVisible());
+        QCOMPARE(heard.size(), qsizetype(1));
+    }
+
+    void aMessageBoxIsAnAlertWhoseWholeTextLabelsTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("short, OK") << QStringLiteral("Tama!") << int(Buttons::Ok);
+        QTest::newRow("two lines, Yes and No") << QStringLiteral("Is that\nyour final answer?") << int(Buttons::YesNo);
+        QTest::newRow("ten thousand letters") << QString(10000, QChar('a')) << int(Buttons::Ok);
+    }
+
+    void aMessageBoxIsAnAlertWhoseWholeTextLabelsTheFocusedButton()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, buttons);
+        MessageBox box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(alert->role(), QAccessible::AlertMessage);
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Yamanero"));
+
+        QPushButton* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QVERIFY(focused->isDefault());
+        QCOMPARE(focused->text().remove(QLatin1Char('&')),
+                 buttons == int(Buttons::Ok) ? QStringLiteral("OK") : QStringLiteral("Yes"));
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(focused);
+        const auto labels = button->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), qsizetype(1));
+        QCOMPARE(labels.front().first->text(QAccessible::Name), text);
+
+        // The text itself is in the box as one paragraph, never as a second label to read out.
+        QStringList paragraphs, otherLabels;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (child->role() == QAccessible::Paragraph)
+                    paragraphs << child->text(QAccessible::Name);
+                if (child->role() == QAccessible::StaticText && !child->state().invisible
+                    && !child->text(QAccessible::Name).isEmpty())
+                    otherLabels << child->text(QAccessible::Name);
+                walk(child);
+            }
+        };
+        walk(alert);
+        QCOMPARE(paragraphs, QStringList{text});
+        QCOMPARE(otherLabels, QStringList());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
