@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: play test build deps package clean bench
+.PHONY: play test build deps package clean bench screenshot
 
 play: build
 	./$(BUILD_DIR)/yamanero
@@ -19,6 +19,10 @@ build: deps
 # The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# The README's picture of the window, painted offscreen at a scripted moment of play.
+screenshot: build
+	./$(BUILD_DIR)/tools/screenshot/yamanero-screenshot docs/screenshot.png
 
 deps:
 	@sh scripts/install-deps.sh

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The README's picture: the screenshot program runs, writes a picture of the whole window and
+// shows the moment it was scripted for. Fonts differ from machine to machine, so only the size
+// and the painted ladder are compared, never the picture byte for byte.
+
+#include "colour.h"
+#include "form1.h"
+#include "scriptedrandom.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace yamanero;
+
+namespace {
+
+QColor ToQColor(Colour colour)
+{
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Colour)
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QImage picture_;
+    test::ScriptedRandom random_;
+    std::unique_ptr<Form1> form_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const QString out = dir_.filePath(QStringLiteral("screenshot.png"));
+        QProcess tool;
+        tool.start(QStringLiteral(YAMANERO_SCREENSHOT_TOOL), {out});
+        QVERIFY2(tool.waitForFinished(60000), "the screenshot program did not finish");
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        QVERIFY(picture_.load(out, "PNG"));
+
+        // A window of our own, only to know where its controls are.
+        random_.SetFallback(0);
+        form_ = std::make_unique<Form1>(random_, "Juan");
+    }
+
+    void ThePictureIsTheWholeWindowMenuBarIncluded()
+    {
+        QCOMPARE(picture_.size(), form_->size());
+        QVERIFY(form_->menuWidget() && form_->menuWidget()->height() > 0);
+    }
+
+    void TheLadderShowsFourQuestionsWon_data()
+    {
+        QTest::addColumn<int>("rung");
+        QTest::addColumn<Colour>("colour");
+        // The fifth question is in play: its rung is lit, the rungs won and the rungs above dark.
+        QTest::newRow("P10,000, in play") << 10 << Colour::Red;
+        QTest::newRow("P5,000, won last") << 11 << Colour::Navy;
+        QTest::newRow("P1,000, won first") << 14 << Colour::Navy;
+        QTest::newRow("P20,000, still to come") << 9 << Colour::Navy;
+    }
+    void TheLadderShowsFourQuestionsWon()
+    {
+        QFETCH(int, rung);
+        QFETCH(Colour, colour);
+        auto* label = form_->findChild<QLabel*>(QStringLiteral("lblLevel_%1").arg(rung));
+        QVERIFY(label);
+        // The right end of the rung, past its caption: only the rung's own colour is there.
+        const QPoint at = label->mapTo(form_.get(), QPoint(label->width() - 3, label->height() / 2));
+        QCOMPARE(picture_.pixelColor(at), ToQColor(colour));
+    }
+};
+
+QTEST_MAIN(ScreenshotTest)
+#include "screenshot_test.moc"
