@@ -60,6 +60,17 @@ void MessageText::LayOut(int width)
 int MessageText::NaturalWidth()
 {
     LayOut(std::numeric_limits<int>::max() / 4);
+    return WidestLaidOutLine();
+}
+
+int MessageText::WidestLine()
+{
+    LayOut(width());
+    return WidestLaidOutLine();
+}
+
+int MessageText::WidestLaidOutLine() const
+{
     qreal widest = 0;
     for (int i = 0; i < layout_.lineCount(); ++i)
         widest = qMax(widest, layout_.lineAt(i).naturalTextWidth());

@@ -23,6 +23,8 @@ public:
     int NaturalWidth();
     /// Lays the text out at this width and returns the height it takes.
     int HeightAt(int width);
+    /// The widest of the lines as they are laid out at the widget's width.
+    int WidestLine();
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -35,6 +37,7 @@ protected:
 
 private:
     void LayOut(int width);
+    int WidestLaidOutLine() const;
 
     QString text_;
     QTextLayout layout_;
