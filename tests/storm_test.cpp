@@ -92,7 +92,7 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
         ASSERT_EQ(broken, "") << "seed " << seed << ", window " << windows << " on load";
 
         int afterClose = 0;
-        while (events < kEvents && afterClose < kEventsAfterClose) {
+        while (events < kEvents && (afterClose < kEventsAfterClose || player.Holding())) {
             const Look before = LookOf(view);
             check.Before(before, game.State(), game.Closed());
             view.boxes.clear();
@@ -100,6 +100,8 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
             Deliver(event, game);
             ++events;
             broken = check.After(LookOf(view), game.State(), game.Closed(), view.boxes);
+            if (broken.empty() && !CanShowBox(event.move) && !view.boxes.empty())
+                broken = "a box came up without a click or a command";
             ASSERT_EQ(broken, "") << "seed " << seed << ", event " << events << " (" << Describe(event) << "), window "
                                   << windows << "\nbefore: " << ::testing::PrintToString(before)
                                   << "\nafter: " << ::testing::PrintToString(LookOf(view));

@@ -48,6 +48,8 @@ std::string StormCheck::After(const Look& look, const GameState& state, bool clo
     }
     if (std::string broken = CheckBoxes(boxes, closed); !broken.empty())
         return broken;
+    if (look.closeCount != (closed ? 1 : 0))
+        return closed ? "the window was asked to close and did not, or more than once" : "the window closed by itself";
     if (closed)
         return {};
     return CheckOpenWindow(look, state);
@@ -132,6 +134,8 @@ std::string StormCheck::CheckOpenWindow(const Look& look, const GameState& s) co
         return "more than two choices are hidden";
     if (hidden > 0 && !(s.blnPlaying && fiftyOnThisQuestion_))
         return "a choice is hidden without fifty-fifty on this question";
+    if (fiftyOnThisQuestion_ && hidden != 2)
+        return "fifty-fifty left " + std::to_string(4 - hidden) + " choices";
 
     if (!s.blnPlaying) {
         // The sweep of a new game: the opening look with the timer on.

@@ -19,6 +19,12 @@ std::string Describe(const StormEvent& event)
     return text;
 }
 
+bool CanShowBox(StormMove move)
+{
+    return move != StormMove::PressChoice && move != StormMove::ReleaseOutside && move != StormMove::PressMarker
+        && move != StormMove::Tick;
+}
+
 StormPlayer::StormPlayer(std::uint32_t seed, bool aimAtHidden)
     : engine_(seed)
     , aimAtHidden_(aimAtHidden)

@@ -32,6 +32,9 @@ struct StormEvent {
 };
 
 std::string Describe(const StormEvent& event);
+/// Whether the move makes a click or a command, which alone can bring up a box: a press without
+/// its release, or a release away from the label, brings up none.
+bool CanShowBox(StormMove move);
 
 /// The player of an event storm: picks every next event from what the window shows, and only
 /// events the window could deliver: presses on labels that are there, ticks while the timer runs.
@@ -45,6 +48,8 @@ public:
 
     StormEvent Next(const Look& look, const GameState& state);
     Answer AnswerTo(const ShownBox& box);
+    /// True while the mouse button is held down: the next events end with its release.
+    bool Holding() const { return held_ >= 0; }
 
 private:
     bool Chance(double p) { return std::bernoulli_distribution(p)(engine_); }
