@@ -17,6 +17,14 @@ lifelines, a cash-out check the host may offer, and as many games as you\n\
 like in one run.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_STRIP_FILES ON)
+# Under a umask of 002 the staged folders would be group-writable.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${YAMANERO_DIRECTORY_PERMISSIONS})
+# The times in the package are the commit's (cmake/Reproducible.cmake),
+set(CPACK_YAMANERO_SOURCE_DATE_EPOCH "${YAMANERO_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake")
+# and the modes of its members do not follow the umask.
+set(CPACK_YAMANERO_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/CPackPostBuild.cmake")
 
 set(CPACK_DEBIAN_PACKAGE_NAME "yamanero")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

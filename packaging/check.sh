@@ -9,7 +9,9 @@
 #   check.sh metainfo  METAINFO_FILE           appstreamcli validate, plus the entries we rely on
 #   check.sh install   BUILD_DIR               staged install into a temporary folder, file list
 #   check.sh package   BUILD_DIR VERSION       cpack into a temporary folder, control and files
+#   check.sh lintian   BUILD_DIR VERSION       cpack under umask 002, then lintian: no E: or W:
 #   check.sh hardening BINARY FORTIFIED(0|1)   PIE, full RELRO, stack protector, fortified calls
+#   check.sh reuse     SOURCE_DIR              reuse lint: every file has its copyright and licence
 set -eu
 
 APP_ID=org.example.Yamanero
@@ -31,17 +33,28 @@ has_line() {
     grep -qxF "$2" "$1" || fail "$1 has no line '$2'"
 }
 
+# is_gzip_9n FILE: FILE is compressed as gzip -9n makes it, with no name and no time inside.
+is_gzip_9n() {
+    gzip -t "$1" || fail "$1 is not a sound gzip file"
+    # Magic, deflate, no flags (so no name), a zero time, then "maximum compression".
+    head=$(od -An -tx1 -N9 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+    [ "$head" = "1f 8b 08 00 00 00 00 00 02" ] || fail "$1 is not compressed with gzip -9n: $head"
+}
+
 # check_tree ROOT: ROOT/usr holds everything the game installs, and nothing is misnamed.
 check_tree() {
     usr="$1/usr"
-    [ -x "$usr/bin/yamanero" ] || fail "no executable $usr/bin/yamanero"
-    file -L "$usr/bin/yamanero" | grep -q 'ELF 64-bit LSB pie executable' \
-        || fail "$usr/bin/yamanero is not a PIE: $(file -L "$usr/bin/yamanero")"
+    program="$usr/games/yamanero"
+    [ -x "$program" ] || fail "no executable $program"
+    file -L "$program" | grep -q 'ELF 64-bit LSB pie executable' \
+        || fail "$program is not a PIE: $(file -L "$program")"
 
     desktop="$usr/share/applications/$APP_ID.desktop"
     [ -f "$desktop" ] || fail "no desktop entry $desktop"
-    has_line "$desktop" "Exec=yamanero"
+    # The games folder is not on every launcher's PATH, so the entry names the program in full.
+    has_line "$desktop" "Exec=/usr/games/yamanero"
     has_line "$desktop" "Icon=$APP_ID"
+    check_desktop_file "$desktop"
 
     metainfo="$usr/share/metainfo/$APP_ID.metainfo.xml"
     [ -f "$metainfo" ] || fail "no metainfo $metainfo"
@@ -56,23 +69,44 @@ check_tree() {
     [ -f "$svg" ] || fail "no icon $svg"
     file "$svg" | grep -q 'SVG' || fail "$svg is not an SVG: $(file "$svg")"
 
+    manual="$usr/share/man/man6/yamanero.6.gz"
+    [ -f "$manual" ] || fail "no manual page $manual"
+    is_gzip_9n "$manual"
+    gzip -dc "$manual" | grep -q '^\.TH YAMANERO 6 ' || fail "$manual is not the page yamanero(6)"
+
+    doc="$usr/share/doc/yamanero"
+    [ -f "$doc/changelog.gz" ] || fail "no changelog $doc/changelog.gz"
+    is_gzip_9n "$doc/changelog.gz"
+    [ -f "$doc/copyright" ] || fail "no copyright file $doc/copyright"
+    has_line "$doc/copyright" "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+    has_line "$doc/copyright" "License: GPL-3.0-or-later"
+
     # Nothing else: no test programs, no static libraries, no stray files.
-    expected=$(( 1 + 1 + 1 + $(echo $ICON_SIZES | wc -w) + 1 ))
+    expected=$(( 1 + 1 + 1 + $(echo $ICON_SIZES | wc -w) + 1 + 1 + 2 ))
     found=$(find "$1" -type f | wc -l)
     if [ "$found" -ne "$expected" ]; then
         find "$1" -type f | sed "s|^$1||" >&2
         fail "$found files installed, $expected expected"
     fi
+    # Folders are rwxr-xr-x and files not group- or world-writable, whatever the umask.
+    loose=$(find "$1" -mindepth 1 \( -perm -g+w -o -perm -o+w \) -print)
+    [ -z "$loose" ] || fail "group- or world-writable: $loose"
     echo "all $found files in place under $1"
 }
 
-check_desktop() {
+# check_desktop_file FILE: desktop-file-validate gives hints at most (Game and Education are both
+# main categories), no warning and no error.
+check_desktop_file() {
     out=$(desktop-file-validate "$1" 2>&1) || { echo "$out"; fail "desktop-file-validate rejects $1"; }
     if [ -n "$out" ]; then echo "$out"; fi
-    # Hints are fine (Game and Education are both main categories); warnings and errors are not.
     if echo "$out" | grep -qE ': (error|warning): '; then
         fail "desktop-file-validate complains about $1"
     fi
+}
+
+check_desktop() {
+    check_desktop_file "$1"
+    # The source names the program alone; the install writes its full path in (check_tree).
     has_line "$1" "Type=Application"
     has_line "$1" "Name=Yamanero"
     has_line "$1" "Exec=yamanero"
@@ -100,11 +134,15 @@ check_metainfo() {
     grep -qF '<project_license>' "$1" || fail "$1 has no project license"
     grep -qF '<content_rating type="oars-' "$1" || fail "$1 has no OARS content rating"
     grep -qF '<image>https://' "$1" || fail "$1 has no screenshot"
-    grep -qF '<release version="1.0.0" date="2026-12-22"' "$1" || fail "$1 has no 1.0.0 release"
+    grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$1" \
+        || fail "$1 does not say GPL-3.0-or-later"
+    grep -qF '<release version="1.1.0" date="2026-12-22"' "$1" || fail "$1 has no 1.1.0 release"
     grep -qF '<description>' "$1" || fail "$1 has no description"
 }
 
 check_install() {
+    # Under a umask of 002 the folders must still come out rwxr-xr-x.
+    umask 002
     make_temp
     DESTDIR="$TMP/root" "${CMAKE:-cmake}" --install "$1" --prefix /usr >/dev/null
     check_tree "$TMP/root"
@@ -114,12 +152,17 @@ check_install() {
     echo "$out"
 }
 
-check_package() {
+# make_package BUILD_DIR VERSION: cpack into the temporary folder; sets deb.
+make_package() {
     make_temp
     "${CPACK:-cpack}" -G DEB --config "$1/CPackConfig.cmake" -B "$TMP/out" >"$TMP/cpack.log" 2>&1 \
         || { cat "$TMP/cpack.log"; fail "cpack failed"; }
     deb="$TMP/out/yamanero_$2_$(dpkg --print-architecture).deb"
     [ -f "$deb" ] || { ls -l "$TMP/out"; fail "cpack made no $deb"; }
+}
+
+check_package() {
+    make_package "$@"
     dpkg-deb -I "$deb"
 
     control="$TMP/control"
@@ -137,6 +180,28 @@ check_package() {
 
     dpkg-deb -x "$deb" "$TMP/root"
     check_tree "$TMP/root"
+    # The changelog's latest entry is this version.
+    changelog_version=$(gzip -dc "$TMP/root/usr/share/doc/yamanero/changelog.gz" \
+        | dpkg-parsechangelog -l - -S Version)
+    [ "$changelog_version" = "$2" ] || fail "the changelog's latest version is $changelog_version, not $2"
+}
+
+check_lintian() {
+    # A umask of 002 is the one that makes group-writable folders if nothing stops it.
+    umask 002
+    make_package "$@"
+    # lintian warns that it runs as root, on its standard error; the tags go to standard output.
+    out=$(lintian --display-info --pedantic "$deb" 2>"$TMP/lintian.err") \
+        || { echo "$out"; cat "$TMP/lintian.err"; fail "lintian failed on $deb"; }
+    echo "$out"
+    if echo "$out" | grep -qE '^[EW]: '; then
+        fail "lintian finds errors or warnings in $deb"
+    fi
+    echo "$deb: no lintian error or warning"
+}
+
+check_reuse() {
+    reuse --root "$1" lint || fail "reuse lint finds files without copyright or licence in $1"
 }
 
 check_hardening() {
@@ -154,7 +219,7 @@ check_hardening() {
     echo "$binary: PIE, full RELRO, stack protector$( [ "$2" = 1 ] && echo ', fortified')"
 }
 
-[ $# -ge 2 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+[ $# -ge 1 ] || { sed -n '4,14p' "$0" >&2; exit 2; }
 what=$1
 shift
 case "$what" in
@@ -163,5 +228,7 @@ case "$what" in
     install) check_install "$@" ;;
     package) [ $# -eq 2 ] || fail "package needs BUILD_DIR VERSION"; check_package "$@" ;;
     hardening) [ $# -eq 2 ] || fail "hardening needs BINARY FORTIFIED"; check_hardening "$@" ;;
+    lintian) [ $# -eq 2 ] || fail "lintian needs BUILD_DIR VERSION"; check_lintian "$@" ;;
+    reuse) check_reuse "$@" ;;
     *) fail "unknown check '$what'" ;;
 esac

@@ -6,7 +6,8 @@
 set -eu
 
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation
-desktop-file-utils appstream dpkg-dev file binutils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev"
+desktop-file-utils appstream dpkg-dev file binutils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
+git reuse lintian diffoscope-minimal"
 # Anything more that a target needs only for itself comes as arguments (make bench: xvfb python3).
 PACKAGES="$PACKAGES $*"
 
