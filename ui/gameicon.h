@@ -7,7 +7,8 @@
 
 namespace yamanero {
 
-/// The game's icon, looped strands of coloured beads, at every size that ships.
+/// The game's window icon, looped strands of coloured beads, from 16 to 128 pixels; one shared
+/// copy, decoded at the first call.
 QIcon GameIcon();
 
 } // namespace yamanero

@@ -6,6 +6,7 @@
 
 #include "accessiblefactory.h"
 #include "form1.h"
+#include "gameicon.h"
 #include "grouplabel.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
@@ -83,6 +84,8 @@ private slots:
         QVERIFY(Form().windowIcon().availableSizes().contains(QSize(16, 16)));
         QVERIFY(Form().windowIcon().availableSizes().contains(QSize(32, 32)));
         QVERIFY(Form().windowIcon().availableSizes().contains(QSize(48, 48)));
+        // Every window shares the one decoded copy of the icon rather than decoding its own.
+        QCOMPARE(Form().windowIcon().cacheKey(), GameIcon().cacheKey());
     }
 
     void windowOpensCentredOnTheScreen()
