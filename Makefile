@@ -9,8 +9,17 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 play: build
 	./$(BUILD_DIR)/yamanero
 
+# After the Release suite, the whole suite again under the sanitize preset (address and
+# undefined-behaviour sanitizers, leak checks, any report fatal), in a build directory of its own
+# next to BUILD_DIR. It skips the packaging checks, which only the Release build needs, and the
+# picture generator, whose pictures the Release suite already compares.
+SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
+
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	cmake --preset sanitize -B $(SANITIZE_DIR) -DYAMANERO_BUILD_ASSETGEN=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE packaging
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
