@@ -33,7 +33,7 @@ def start_xvfb(workdir):
     """A fresh Xvfb on a free display number; returns (process, display)."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
@@ -168,6 +168,12 @@ def main():
     print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB  target <= +%.1f MiB: %s" % (
         "RSS after the sweep", g_rss, b_rss, g_rss - b_rss, MAX_RSS_OVER_BASELINE_MIB,
         verdict(g_rss - b_rss <= MAX_RSS_OVER_BASELINE_MIB)))
+    print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB" % (
+        "  of which heap and stacks", median("game", "rss_anon_kib") / 1024, median("baseline", "rss_anon_kib") / 1024,
+        (median("game", "rss_anon_kib") - median("baseline", "rss_anon_kib")) / 1024))
+    print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB" % (
+        "  of which mapped files", median("game", "rss_file_kib") / 1024, median("baseline", "rss_file_kib") / 1024,
+        (median("game", "rss_file_kib") - median("baseline", "rss_file_kib")) / 1024))
     g_ctx, b_ctx = median("game", "ctxsw_per_s"), median("baseline", "ctxsw_per_s")
     worst_ctx = max(run["ctxsw_per_s"] for run in runs["game"])
     print("%-36s %10.1f /s   %10.1f /s   (worst game run %.1f/s)  target 0: %s" % (

@@ -428,6 +428,8 @@ pid_t Launch(std::vector<char*>& command)
     if (pid < 0)
         Fail(std::string("fork: ") + std::strerror(errno));
     if (pid == 0) {
+        // A group of its own, so that a program started through a wrapper stops with it.
+        setpgid(0, 0);
         const int null = open("/dev/null", O_WRONLY);
         if (null >= 0)
             dup2(null, STDOUT_FILENO);
@@ -440,13 +442,13 @@ pid_t Launch(std::vector<char*>& command)
 
 void Stop(pid_t pid)
 {
-    kill(pid, SIGTERM);
+    kill(-pid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid)
             return;
         usleep(10000);
     }
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
 
@@ -490,6 +492,9 @@ int main(int argc, char** argv)
     // After the sweep a question waits for the player: nothing should run.
     display.RunUntilTime(window.at + options.settle);
     Print("rss_kib", double(ProcStatusField(pid, "", "VmRSS")));
+    // Heap and stacks apart from the mapped files (libraries, fonts), which tell where memory went.
+    Print("rss_anon_kib", double(ProcStatusField(pid, "", "RssAnon")));
+    Print("rss_file_kib", double(ProcStatusField(pid, "", "RssFile")));
     const long switchesBefore = ContextSwitches(pid);
     const double idleFrom = Now();
     display.RunUntilTime(idleFrom + options.idle);
