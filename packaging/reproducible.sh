@@ -40,7 +40,7 @@ build() {
     name=$1 clone=$2 build=$3 mask=$4
     log="$TMP/$name.log"
     # No hard links to the objects of SOURCE, so nothing done to the clone can reach it.
-    git clone -q --no-hardlinks "$SOURCE" "$clone"
+    git -c advice.detachedHead=false clone -q --no-hardlinks "$SOURCE" "$clone"
     if [ $# -ge 5 ]; then
         find "$clone" -path "$clone/.git" -prune -o -exec touch -h -d "@$5" {} +
     fi
@@ -55,6 +55,12 @@ build() {
         fail "the $name build failed (log above)"
     fi
     grep 'SOURCE_DATE_EPOCH' "$log" | sed "s/^/$name: /"
+    # The program as built, before the package strips it, names neither folder.
+    for folder in "$clone" "$build"; do
+        if strings "$build/yamanero" | grep -qF "$folder"; then
+            fail "the $name build's program holds its build path $folder"
+        fi
+    done
     deb=$(find "$build/package" -maxdepth 1 -name 'yamanero_*.deb')
     [ -n "$deb" ] && [ "$(echo "$deb" | wc -l)" -eq 1 ] || fail "the $name build made no single .deb"
     echo "$deb" >"$TMP/$name.deb-path"
