@@ -7,7 +7,7 @@
 // and context switches a few seconds later, and optionally how long a click on the phone marker
 // takes to map the friend's box. The nickname is pasted from a clipboard this probe owns.
 //
-//   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--click-friend] [--verbose]
+//   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--click-friend] [--verbose] [--hold S]
 //                   -- PROGRAM [ARGS...]
 //
 // Prints one "key value" line per figure (seconds, KiB, switches per second) on standard output.
@@ -61,6 +61,7 @@ struct Options {
     double idle = 3.0; // how long the context switches are counted while a question waits
     bool clickFriend = false;
     bool verbose = false; // every map and drawing, on standard error
+    double hold = 0; // how long the program is left running at the end, to be looked at
     std::vector<char*> command;
 };
 
@@ -88,6 +89,8 @@ Options ParseOptions(int argc, char** argv)
             options.clickFriend = true;
         else if (arg == "--verbose")
             options.verbose = true;
+        else if (arg == "--hold")
+            options.hold = std::atof(value());
         else
             Fail("unknown option " + arg);
     }
@@ -515,6 +518,7 @@ int main(int argc, char** argv)
         Print("friend_box_first_paint_s", display.WaitForFirstPaint(box, "the friend's box to paint") - clicked);
     }
     std::fflush(stdout);
+    display.RunUntilTime(Now() + options.hold);
     Stop(pid);
     return 0;
 }
