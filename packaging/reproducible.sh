@@ -26,21 +26,24 @@ SOURCE=$1
 CMAKE=${CMAKE:-cmake}
 CPACK=${CPACK:-cpack}
 JOBS=$(nproc 2>/dev/null || echo 2)
-git -C "$SOURCE" rev-parse --verify -q HEAD >/dev/null || fail "$SOURCE is not a git checkout with a commit"
+# Both builds take this commit, even if HEAD moves on while they run.
+COMMIT=$(git -C "$SOURCE" rev-parse --verify -q HEAD) || fail "$SOURCE is not a git checkout with a commit"
+echo "commit $COMMIT"
 
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/yamanero-reproducible.XXXXXX")
 trap 'rm -rf "$TMP"' EXIT
 # Each build takes its time from its own clone's commit, as a build anywhere would.
 unset SOURCE_DATE_EPOCH
 
-# build NAME CLONE BUILD UMASK [TIME]: clones HEAD into CLONE, optionally sets every file time
+# build NAME CLONE BUILD UMASK [TIME]: clones COMMIT into CLONE, optionally sets every file time
 # of the clone's tree to TIME (seconds since 1970), and builds the package in BUILD under UMASK.
 # Leaves the package's path in $TMP/NAME.deb-path.
 build() {
     name=$1 clone=$2 build=$3 mask=$4
     log="$TMP/$name.log"
     # No hard links to the objects of SOURCE, so nothing done to the clone can reach it.
-    git -c advice.detachedHead=false clone -q --no-hardlinks "$SOURCE" "$clone"
+    git clone -q --no-hardlinks --no-checkout "$SOURCE" "$clone"
+    git -C "$clone" -c advice.detachedHead=false checkout -q --detach "$COMMIT"
     if [ $# -ge 5 ]; then
         find "$clone" -path "$clone/.git" -prune -o -exec touch -h -d "@$5" {} +
     fi
@@ -99,8 +102,8 @@ done
 diff "$TMP/a/members" "$TMP/b/members" | sed 's/^/differs in the ar headers: /' >&2 || true
 # DEBIAN/ is the control archive, the rest the files the package installs.
 diff -rq "$TMP/a/tree" "$TMP/b/tree" | sed "s|^Files $TMP/a/tree/\(.*\) and .* differ\$|differs: \1|; s|^Only in $TMP/a/tree/|only in the first: |; s|^Only in $TMP/b/tree/|only in the second: |" >&2 || true
-diff "$TMP/a/control-files" "$TMP/b/control-files" | sed 's/^/differs in control.tar: /' >&2 || true
-diff "$TMP/a/files" "$TMP/b/files" | sed 's/^/differs in data.tar: /' >&2 || true
+diff "$TMP/a/control-files" "$TMP/b/control-files" | head -n 40 | sed 's/^/differs in control.tar: /' >&2 || true
+diff "$TMP/a/files" "$TMP/b/files" | head -n 40 | sed 's/^/differs in data.tar: /' >&2 || true
 if command -v diffoscope >/dev/null 2>&1; then
     echo "diffoscope's report (first 200 lines):" >&2
     diffoscope --text - "$a" "$b" 2>&1 | head -n 200 >&2 || true
