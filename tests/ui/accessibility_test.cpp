@@ -13,6 +13,7 @@
 #include "messagebox.h"
 #include "modalanswerer.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <private/qguiapplication_p.h>
 #include <QAccessible>
@@ -55,13 +56,14 @@ private:
     std::unique_ptr<test::ScriptedRandom> random_;
     std::unique_ptr<test::ModalAnswerer> answerer_;
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::WindowDriver> player_;
     std::string nickname_ = "Ana";
 
     Form1& Form() { return *form_; }
     GameState& State() { return form_->GetGame().State(); }
-    QLabel* Label(const QString& name) { return form_->findChild<QLabel*>(name); }
-    QLabel* Choice(int i) { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
-    void Click(QLabel* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
+    QLabel* Choice(int i) { return player_->Choice(i); }
+    /// The player's mouse at the label's place on the window.
+    void Click(QLabel* label) { player_->ClickAt(label); }
     /// The real timer, only faster: its ticks reach the game the way the player's do.
     void WaitForTheSweep()
     {
@@ -110,9 +112,11 @@ private slots:
         form_ = std::make_unique<Form1>(*random_, nickname_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        player_ = std::make_unique<test::WindowDriver>(*form_);
     }
     void cleanup()
     {
+        player_.reset();
         form_.reset();
         answerer_.reset();
     }
@@ -150,7 +154,7 @@ private slots:
         WaitForTheSweep();
         qsizetype heardWhileUp = -1;
         answerer_->Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
-        Click(Label("lblCross_0"));
+        Click(player_->Marker(0));
         CheckNothingUnexpected();
         QCOMPARE(heardWhileUp, qsizetype(1));
         QCOMPARE(heard.size(), qsizetype(2));
@@ -177,9 +181,9 @@ private slots:
     {
         WaitForTheSweep();
         answerer_->Press(QStringLiteral("OK"));
-        Click(Label("lblCross_1")); // the friend's call
+        Click(player_->Marker(1)); // the friend's call
         answerer_->Press(QStringLiteral("OK"));
-        Click(Label("lblCross_2")); // the poll
+        Click(player_->Marker(2)); // the poll
         answerer_->Press(QStringLiteral("OK"));
         Form().findChild<QAction*>(QStringLiteral("mnuAcknowledgment"))->trigger();
         CheckNothingUnexpected();
