@@ -35,5 +35,8 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
   "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${YAMANERO_SOURCE_DATE_EPOCH}")
 
 # Paths under the source and build folders are written relative to them. The build folder comes
-# last so that it wins when it lies inside the source folder.
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+# last so that it wins when it lies inside the source folder. Debug builds (the sanitize preset
+# among them) keep full paths, for the debugger and the sanitizers' reports.
+add_compile_options(
+  "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=>"
+  "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_BINARY_DIR}/=>")
