@@ -4,14 +4,11 @@
 #include "boxanswerer.h"
 
 #include "displaytext.h"
+#include "messagebox.h"
+#include "modalanswerer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QTest>
-
-#include <map>
 
 namespace yamanero::test {
 
@@ -34,47 +31,36 @@ void BoxAnswerer::Poll()
 
 void BoxAnswerer::Respond(QWidget* modal)
 {
+    MessageBox* shown = ModalAnswerer::BoxOf(modal);
+    const SeenBox seen = shown ? ModalAnswerer::Read(shown) : SeenBox{};
     ShownBox box;
-    box.text = FromDisplay(modal->property("text").toString());
-    box.title = modal->windowTitle().toStdString();
-    box.icon = Icon::None;
-    for (QLabel* label : modal->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->pixmap().isNull())
-            box.icon = Icon::Information;
-    }
-    std::map<QString, QAbstractButton*> buttons;
-    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-        if (button->isVisible())
-            buttons[button->text().remove(QLatin1Char('&'))] = button;
-    }
-    QStringList names;
-    for (const auto& [name, button] : buttons)
-        names << name;
-    if (names == QStringList{QStringLiteral("OK")}) {
+    if (seen.buttons == QStringList{QStringLiteral("OK")}) {
         box.buttons = Buttons::Ok;
-    } else if (names == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
+    } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
         box.buttons = Buttons::YesNo;
     } else {
         problems_ << QStringLiteral("%1 \"%2\" with buttons %3")
-                         .arg(modal->metaObject()->className(), modal->windowTitle(), names.join(QLatin1Char(',')));
+                         .arg(modal->metaObject()->className(), modal->windowTitle(),
+                              seen.buttons.join(QLatin1Char(',')));
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
         return;
     }
+    box.text = FromDisplay(seen.text);
+    box.title = seen.title.toStdString();
+    box.icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
     box.look = look_();
     box.answer = choose_(box);
     boxes_.push_back(box);
     const QString press = box.answer == Answer::Yes ? QStringLiteral("Yes")
         : box.answer == Answer::No                  ? QStringLiteral("No")
                                                     : QStringLiteral("OK");
-    if (buttons.count(press) == 0) {
+    if (!ModalAnswerer::Click(shown, press)) {
         problems_ << QStringLiteral("no %1 button on \"%2\"").arg(press, modal->windowTitle());
-        static_cast<QDialog*>(modal)->reject();
-        return;
+        shown->reject();
     }
-    QTest::mouseClick(buttons[press], Qt::LeftButton);
 }
 
 } // namespace yamanero::test

@@ -32,7 +32,12 @@ SeenBox ModalAnswerer::Read(MessageBox* box)
     SeenBox seen;
     seen.text = box->text();
     seen.title = box->windowTitle();
-    seen.icon = box->icon() == Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    // The icon as it shows: a picture beside the text.
+    seen.icon = QMessageBox::NoIcon;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->pixmap().isNull())
+            seen.icon = QMessageBox::Information;
+    }
     // The text is on screen through the plain-text view only, and no label in the box reads markup.
     const auto views = box->findChildren<MessageText*>();
     bool plain = views.size() == 1 && views.front()->text() == box->text();
@@ -57,15 +62,22 @@ void ModalAnswerer::Press(const QString& buttonText, std::function<void()> while
         seen_.push_back(Read(box));
         if (whileUp)
             whileUp();
-        for (QAbstractButton* button : box->buttons()) {
-            if (button->text().remove(QLatin1Char('&')) == buttonText) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
+        if (!Click(box, buttonText)) {
+            unexpected_ << QStringLiteral("no button %1 on \"%2\"").arg(buttonText, box->text());
+            box->reject();
         }
-        unexpected_ << QStringLiteral("no button %1 on \"%2\"").arg(buttonText, box->text());
-        box->reject();
     });
+}
+
+bool ModalAnswerer::Click(MessageBox* box, const QString& buttonText)
+{
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text().remove(QLatin1Char('&')) == buttonText) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
 }
 
 void ModalAnswerer::TypeNickname(const QString& text)

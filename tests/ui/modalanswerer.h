@@ -52,7 +52,11 @@ public:
 
     /// The game's message box as the player sees it; null for any other dialog.
     static MessageBox* BoxOf(QWidget* modal);
+    /// What the shown box says and shows: its text, title, buttons, the icon if one shows, and
+    /// whether all of it is plain text.
     static SeenBox Read(MessageBox* box);
+    /// Clicks the box's button with this text, as the player's mouse would; false if it has none.
+    static bool Click(MessageBox* box, const QString& buttonText);
 
 private:
     void Poll();
