@@ -19,11 +19,9 @@ Announcer::Announcer(QWidget* parent)
 
 void Announcer::Announce(const QString& text)
 {
-    text_ = text;
     setAccessibleName(text);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    emit Announced(text);
 }
 
 } // namespace yamanero

@@ -15,15 +15,10 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    const QString& Text() const { return text_; }
+    /// The latest announcement.
+    QString Text() const { return accessibleName(); }
     /// Tells the screen reader this text, now.
     void Announce(const QString& text);
-
-signals:
-    void Announced(const QString& text);
-
-private:
-    QString text_;
 };
 
 } // namespace yamanero

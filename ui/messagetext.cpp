@@ -44,7 +44,6 @@ void MessageText::LayOut(int width)
 {
     if (width == laidOutWidth_)
         return;
-    const QFontMetricsF metrics(font());
     qreal y = 0;
     layout_.beginLayout();
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
