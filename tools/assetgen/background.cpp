@@ -16,6 +16,7 @@
 
 #include "background.h"
 
+#include "lettering.h"
 #include "painthelpers.h"
 
 #include <QLinearGradient>
@@ -176,7 +177,7 @@ void paintBanner(QPainter& p)
     }
 
     // The title itself: gold lettering with a dark edge and a soft shadow.
-    const QPainterPath title = centredTextPath(serifFamily(), 38, QStringLiteral("Yamanero"), QPointF(321, 37));
+    const QPainterPath title = centredTextPath(letteringOutline(Lettering::Title), 38, QPointF(321, 37));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
@@ -292,7 +293,7 @@ void paintEmblemDisc(QPainter& p, QPointF c, qreal r)
 
 void paintFiftyFifty(QPainter& p, QPointF c)
 {
-    const QPainterPath text = centredTextPath(sansFamily(), 9.5, QStringLiteral("50:50"), QPointF(c.x(), c.y() + 3.4));
+    const QPainterPath text = centredTextPath(letteringOutline(Lettering::FiftyFifty), 9.5, QPointF(c.x(), c.y() + 3.4));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kEmblemInk);
@@ -385,7 +386,7 @@ void paintRightColumn(QPainter& p)
 
     // The printed caption.
     {
-        const QPainterPath caption = centredTextPath(sansFamily(), 13, QStringLiteral("Your Score"), QPointF(554, 113));
+        const QPainterPath caption = centredTextPath(letteringOutline(Lettering::YourScore), 13, QPointF(554, 113));
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 140));

@@ -9,11 +9,8 @@
 
 #include "icon.h"
 
-#include <QByteArray>
-#include <QDataStream>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -276,61 +273,6 @@ QString iconSvg()
     }
     s += QStringLiteral("</svg>\n");
     return s;
-}
-
-bool writeIco(const QString& path, const QList<QImage>& images)
-{
-    // Each entry: BITMAPINFOHEADER, bottom-up BGRA pixels, bottom-up AND mask.
-    QList<QByteArray> blobs;
-    for (const QImage& source : images) {
-        const QImage img = source.convertToFormat(QImage::Format_ARGB32);
-        const int w = img.width();
-        const int h = img.height();
-        QByteArray blob;
-        QDataStream out(&blob, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::LittleEndian);
-        const int maskStride = ((w + 31) / 32) * 4;
-        out << quint32(40) << qint32(w) << qint32(2 * h) << quint16(1) << quint16(32) << quint32(0)
-            << quint32(w * h * 4 + maskStride * h) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
-        for (int y = h - 1; y >= 0; --y) {
-            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                out << quint8(qBlue(line[x])) << quint8(qGreen(line[x])) << quint8(qRed(line[x]))
-                    << quint8(qAlpha(line[x]));
-            }
-        }
-        for (int y = h - 1; y >= 0; --y) {
-            const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            QByteArray row(maskStride, '\0');
-            for (int x = 0; x < w; ++x) {
-                if (qAlpha(line[x]) == 0)
-                    row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-            }
-            out.writeRawData(row.constData(), static_cast<int>(row.size()));
-        }
-        blobs.append(blob);
-    }
-
-    QByteArray file;
-    QDataStream out(&file, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(images.size());
-    quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const int w = images[i].width();
-        const int h = images[i].height();
-        out << quint8(w >= 256 ? 0 : w) << quint8(h >= 256 ? 0 : h) << quint8(0) << quint8(0) << quint16(1)
-            << quint16(32) << quint32(blobs[i].size()) << quint32(offset);
-        offset += static_cast<quint32>(blobs[i].size());
-    }
-    for (const QByteArray& blob : blobs)
-        out.writeRawData(blob.constData(), static_cast<int>(blob.size()));
-
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(file);
-    return f.commit();
 }
 
 } // namespace assetgen

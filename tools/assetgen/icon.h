@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QImage>
-#include <QList>
 #include <QString>
 
 class QPainter;
@@ -24,9 +23,5 @@ QImage renderIcon(int size);
 
 // The 256-grid drawing as standalone SVG text.
 QString iconSvg();
-
-// Writes a Windows .ico file holding `images` as 32-bit bitmaps with an
-// AND mask. Returns false when the file cannot be written.
-bool writeIco(const QString& path, const QList<QImage>& images);
 
 } // namespace assetgen

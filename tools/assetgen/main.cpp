@@ -5,10 +5,10 @@
 //
 // Paints the game's pictures from code and writes them below <output-dir>:
 //   background.jpg (642 x 450), background@2x.jpg (1284 x 900),
-//   icons/yamanero-{16,24,32,48,64,128,256}.png, icons/yamanero.svg,
-//   icons/yamanero.ico (16, 32 and 48 pixels).
+//   icons/yamanero-{16,24,32,48,64,128,256}.png, icons/yamanero.svg.
 // Runs without a display: QT_QPA_PLATFORM=offscreen yamanero-assetgen assets
-// The output depends only on this code and the Liberation fonts.
+// The output depends only on this code: the lettering comes from the outlines in lettering.cpp,
+// not from the fonts a system has.
 
 #include "background.h"
 #include "icon.h"
@@ -104,8 +104,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    loadFonts();
-
     writeJpeg(out.filePath(QStringLiteral("background.jpg")), renderBackground(1));
     writeJpeg(out.filePath(QStringLiteral("background@2x.jpg")), renderBackground(2));
 
@@ -114,12 +112,6 @@ int main(int argc, char* argv[])
         writePng(out.filePath(QStringLiteral("icons/yamanero-%1.png").arg(size)), renderIcon(size));
     }
     writeText(out.filePath(QStringLiteral("icons/yamanero.svg")), iconSvg());
-
-    const QString ico = out.filePath(QStringLiteral("icons/yamanero.ico"));
-    if (writeIco(ico, {renderIcon(16), renderIcon(32), renderIcon(48)}))
-        std::printf("wrote %s (16, 32, 48)\n", qPrintable(QDir::toNativeSeparators(ico)));
-    else
-        fail(QStringLiteral("cannot write %1").arg(ico));
 
     return g_ok ? 0 : 1;
 }
