@@ -19,7 +19,8 @@ void SetUpApplication(QApplication& app)
 {
     // The application's name is also the title of a message box that has none of its own.
     QApplication::setApplicationName(QStringLiteral("Yamanero"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Yamanero"));
+    // The id the build gives the desktop entry, the icon and the metainfo; on Wayland, the app_id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(YAMANERO_APP_ID));
     app.setWindowIcon(GameIcon());
     InstallAccessibleFactory();
 }

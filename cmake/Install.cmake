@@ -3,9 +3,8 @@
 # Installs the game the way a Linux desktop expects it: the program in games/ under the prefix
 # (/usr/games in the package), its desktop entry, its icon in the hicolor theme, its AppStream
 # metainfo, its manual page yamanero(6), and the changelog and copyright file of the package.
-# Every file carries the application id that app/application.cpp gives Qt as the desktop file
-# name.
-set(YAMANERO_APP_ID "org.example.Yamanero")
+# Every file carries the application id (cmake/Identity.cmake), which the program gives Qt as its
+# desktop file name.
 set(YAMANERO_ICON_SIZES 16 24 32 48 64 128 256)
 set(YAMANERO_INSTALL_GAMESDIR "games" CACHE STRING
   "Where the program goes, relative to the install prefix unless absolute")
@@ -25,7 +24,7 @@ set(YAMANERO_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
 set(YAMANERO_DESKTOP_STAGING \"${PROJECT_BINARY_DIR}/packaging/desktop\")")
 install(SCRIPT "${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake")
 
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/${YAMANERO_APP_ID}.metainfo.xml"
+install(FILES "${PROJECT_BINARY_DIR}/packaging/${YAMANERO_APP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 foreach(size IN LISTS YAMANERO_ICON_SIZES)
@@ -43,10 +42,17 @@ find_program(YAMANERO_GZIP gzip REQUIRED)
 set(YAMANERO_DOCS_DIR "${PROJECT_BINARY_DIR}/packaging")
 set(YAMANERO_COMPRESSED_DOCS "")
 foreach(doc IN ITEMS yamanero.6 changelog)
+  # The manual page is the one cmake/Identity.cmake filled in.
+  if(doc STREQUAL "yamanero.6")
+    set(source "${PROJECT_BINARY_DIR}/packaging/${doc}")
+  else()
+    set(source "${PROJECT_SOURCE_DIR}/packaging/${doc}")
+  endif()
   add_custom_command(OUTPUT "${YAMANERO_DOCS_DIR}/${doc}.gz"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/packaging/${doc}" "${YAMANERO_DOCS_DIR}/${doc}"
-    COMMAND "${YAMANERO_GZIP}" -9nf "${YAMANERO_DOCS_DIR}/${doc}"
-    DEPENDS "${PROJECT_SOURCE_DIR}/packaging/${doc}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${YAMANERO_DOCS_DIR}/${doc}.plain"
+    COMMAND "${YAMANERO_GZIP}" -9nf "${YAMANERO_DOCS_DIR}/${doc}.plain"
+    COMMAND "${CMAKE_COMMAND}" -E rename "${YAMANERO_DOCS_DIR}/${doc}.plain.gz" "${YAMANERO_DOCS_DIR}/${doc}.gz"
+    DEPENDS "${source}"
     COMMENT "Compressing ${doc}"
     VERBATIM)
   list(APPEND YAMANERO_COMPRESSED_DOCS "${YAMANERO_DOCS_DIR}/${doc}.gz")
@@ -54,5 +60,5 @@ endforeach()
 add_custom_target(yamanero_docs ALL DEPENDS ${YAMANERO_COMPRESSED_DOCS})
 
 install(FILES "${YAMANERO_DOCS_DIR}/yamanero.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES "${YAMANERO_DOCS_DIR}/changelog.gz" "${PROJECT_SOURCE_DIR}/packaging/copyright"
+install(FILES "${YAMANERO_DOCS_DIR}/changelog.gz" "${PROJECT_BINARY_DIR}/packaging/copyright"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -7,9 +7,9 @@
 set(YAMANERO_CHECK sh "${PROJECT_SOURCE_DIR}/packaging/check.sh")
 
 add_test(NAME packaging_desktop_entry
-  COMMAND ${YAMANERO_CHECK} desktop "${PROJECT_SOURCE_DIR}/packaging/org.example.Yamanero.desktop")
+  COMMAND ${YAMANERO_CHECK} desktop "${PROJECT_SOURCE_DIR}/packaging/${YAMANERO_APP_ID}.desktop")
 add_test(NAME packaging_metainfo
-  COMMAND ${YAMANERO_CHECK} metainfo "${PROJECT_SOURCE_DIR}/packaging/org.example.Yamanero.metainfo.xml")
+  COMMAND ${YAMANERO_CHECK} metainfo "${PROJECT_BINARY_DIR}/packaging/${YAMANERO_APP_ID}.metainfo.xml" "${PROJECT_VERSION}")
 add_test(NAME packaging_staged_install
   COMMAND ${YAMANERO_CHECK} install "${PROJECT_BINARY_DIR}")
 add_test(NAME packaging_deb
@@ -23,7 +23,7 @@ add_test(NAME packaging_hardening
 
 set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_staged_install
     packaging_deb packaging_lintian packaging_hardening PROPERTIES
-  ENVIRONMENT "CMAKE=${CMAKE_COMMAND};CPACK=${CMAKE_CPACK_COMMAND};LC_ALL=C.UTF-8"
+  ENVIRONMENT "CMAKE=${CMAKE_COMMAND};CPACK=${CMAKE_CPACK_COMMAND};LC_ALL=C.UTF-8;APP_ID=${YAMANERO_APP_ID};CONTACT=${YAMANERO_CONTACT}"
   LABELS packaging
   TIMEOUT 60)
 # lintian takes most of a minute on a busy machine.

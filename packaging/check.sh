@@ -3,18 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on how the game installs, run by ctest (cmake/PackagingTests.cmake). None needs root or
 # a display. Each prints what it finds and exits non-zero at the first thing that is wrong.
-# CMAKE and CPACK name the cmake and cpack to use (default: the ones on PATH).
+# CMAKE and CPACK name the cmake and cpack to use (default: the ones on PATH); APP_ID and CONTACT
+# are the project's (cmake/Identity.cmake).
 #
 #   check.sh desktop   DESKTOP_FILE            desktop-file-validate, plus the keys we rely on
-#   check.sh metainfo  METAINFO_FILE           appstreamcli validate, plus the entries we rely on
+#   check.sh metainfo  METAINFO_FILE VERSION   appstreamcli validate, plus the entries we rely on
 #   check.sh install   BUILD_DIR               staged install into a temporary folder, file list
 #   check.sh package   BUILD_DIR VERSION       cpack into a temporary folder, control and files
 #   check.sh lintian   BUILD_DIR VERSION       cpack under umask 002, then lintian: no E: or W:
 #   check.sh hardening BINARY FORTIFIED(0|1)   PIE, full RELRO, stack protector, fortified calls
-#   check.sh reuse     SOURCE_DIR              reuse lint: every file has its copyright and licence
+#   check.sh reuse     SOURCE_DIR              reuse lint: every committed file has its copyright and licence
 set -eu
 
-APP_ID=org.example.Yamanero
+APP_ID=${APP_ID:-org.example.yamanero}
+CONTACT=${CONTACT:-Yamanero developers <yamanero@example.org>}
 ICON_SIZES="16 24 32 48 64 128 256"
 
 fail() {
@@ -120,14 +122,35 @@ check_desktop() {
     echo "$1: valid"
 }
 
+# accepted_note APPSTREAM_VERSION TAG: an info or a pedantic note that this appstreamcli may give,
+# by its exact tag and argument. Errors and warnings are never accepted.
+accepted_note() {
+    case "$1:$2" in
+        # Debian 12's AppStream 0.16 predates <developer>, which replaced <developer_name> in
+        # AppStream 1.0 (Debian 13 and later warn about the old tag and want the new one).
+        0.16.*:"unknown-tag developer") return 0 ;;
+    esac
+    return 1
+}
+
 check_metainfo() {
-    # Pedantic notes are allowed; errors, warnings and infos are not.
     out=$(appstreamcli validate --no-net --pedantic "$1" 2>&1) \
         || { echo "$out"; fail "appstreamcli rejects $1"; }
     echo "$out"
-    if echo "$out" | grep -qE '^ *[EWI]: '; then
-        fail "appstreamcli complains about $1"
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+    [ -n "$version" ] || fail "cannot tell the version of appstreamcli"
+    # Every line of the form "X: component:line: tag [argument]" with X one of E, W, I, P.
+    notes=$(echo "$out" | sed -n 's/^ *\([EWIP]\): [^ ]*: \(.*\)$/\1 \2/p')
+    if echo "$out" | grep -qE '^ *[EWIP]: ' && [ -z "$notes" ]; then
+        fail "cannot read appstreamcli's report"
     fi
+    echo "$notes" | while read -r level tag; do
+        [ -n "$level" ] || continue
+        case "$level" in
+            I|P) accepted_note "$version" "$tag" && { echo "accepted on AppStream $version: $tag"; continue; } ;;
+        esac
+        fail "appstreamcli $version complains about $1: $level: $tag"
+    done || exit 1
     grep -qF "<id>$APP_ID</id>" "$1" || fail "$1 has not the id $APP_ID"
     grep -qF "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$1" \
         || fail "$1 does not launch $APP_ID.desktop"
@@ -136,7 +159,8 @@ check_metainfo() {
     grep -qF '<image>https://' "$1" || fail "$1 has no screenshot"
     grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$1" \
         || fail "$1 does not say GPL-3.0-or-later"
-    grep -qF '<release version="1.1.0" date="2026-12-22"' "$1" || fail "$1 has no 1.1.0 release"
+    grep -qF "<release version=\"$2\" " "$1" || fail "$1 has no release $2"
+    if grep -q '@[A-Z_]*@' "$1"; then fail "$1 has a placeholder left unfilled"; fi
     grep -qF '<description>' "$1" || fail "$1 has no description"
 }
 
@@ -170,15 +194,27 @@ check_package() {
     has_line "$control" "Package: yamanero"
     has_line "$control" "Version: $2"
     has_line "$control" "Section: games"
-    has_line "$control" "Maintainer: Yamanero developers <yamanero@example.org>"
+    has_line "$control" "Maintainer: $CONTACT"
     grep -q '^Description: .' "$control" || fail "the package has no description"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation qt6-qpa-plugins; do
+    dpkg-deb -x "$deb" "$TMP/root"
+    # The packages that own the Qt libraries the program links, on this system (libqt6core6 became
+    # libqt6core6t64 with Debian 13's 64-bit time).
+    qt_packages=""
+    program="$TMP/root/usr/games/yamanero"
+    for name in $(readelf -dW "$program" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p'); do
+        library=$(ldd "$program" | awk -v name="$name" '$1 == name { print $3 }')
+        [ -n "$library" ] || fail "cannot find $name, which the program links"
+        owner=$(dpkg -S "$(readlink -f "$library")" | sed -n '1s/^\([^:]*\)[:].*/\1/p')
+        [ -n "$owner" ] || fail "no package owns $library"
+        qt_packages="$qt_packages $owner"
+    done
+    [ "$(echo $qt_packages | wc -w)" -ge 3 ] || fail "the program links fewer Qt libraries than expected:$qt_packages"
+    for needed in $qt_packages libstdc++6 libc6 fonts-liberation qt6-qpa-plugins; do
         echo "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$needed\( \|$\)" \
             || fail "Depends does not name $needed: $depends"
     done
 
-    dpkg-deb -x "$deb" "$TMP/root"
     check_tree "$TMP/root"
     # The changelog's latest entry is this version.
     changelog_version=$(gzip -dc "$TMP/root/usr/share/doc/yamanero/changelog.gz" \
@@ -201,7 +237,10 @@ check_lintian() {
 }
 
 check_reuse() {
-    reuse --root "$1" lint || fail "reuse lint finds files without copyright or licence in $1"
+    # The committed files, not whatever else lies in the checkout.
+    make_temp
+    git -C "$1" archive --format=tar HEAD | tar -x -C "$TMP"
+    reuse --root "$TMP" lint || fail "reuse lint finds files without copyright or licence in $1's HEAD"
 }
 
 check_hardening() {
@@ -224,7 +263,7 @@ what=$1
 shift
 case "$what" in
     desktop) check_desktop "$@" ;;
-    metainfo) check_metainfo "$@" ;;
+    metainfo) [ $# -eq 2 ] || fail "metainfo needs METAINFO_FILE VERSION"; check_metainfo "$@" ;;
     install) check_install "$@" ;;
     package) [ $# -eq 2 ] || fail "package needs BUILD_DIR VERSION"; check_package "$@" ;;
     hardening) [ $# -eq 2 ] || fail "hardening needs BINARY FORTIFIED"; check_hardening "$@" ;;

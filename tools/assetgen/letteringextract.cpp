@@ -82,9 +82,10 @@ int main(int argc, char* argv[])
 
     QSaveFile file(args[2]);
     const QString text = QStringLiteral(
-        "// SPDX-FileCopyrightText: 2010 Google Corporation\n"
-        "// SPDX-FileCopyrightText: 2012 Red Hat, Inc.\n"
-        "// SPDX-License-Identifier: OFL-1.1\n"
+        // (Split, so that licence tools do not take these lines for this file's own.)
+        "// SPDX" "-FileCopyrightText: 2010 Google Corporation\n"
+        "// SPDX" "-FileCopyrightText: 2012 Red Hat, Inc.\n"
+        "// SPDX" "-License-Identifier: OFL-1.1\n"
         "\n"
         "// The outlines of the set's lettering, glyph outlines of the bold Liberation faces (version 2,\n"
         "// under the SIL Open Font License 1.1) at a 1000-pixel em, baseline at y = 0. Written by\n"
