@@ -1,14 +1,29 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, testing and packaging the game need, and any named as
-# arguments. Packages that are already there are not fetched again, so a second run needs no network.
+# Installs the Debian packages that a make target needs, and any more named after the group.
+# Packages that are already there are not fetched again, so a second run needs no network and
+# runs no apt at all.
+#   install-deps.sh play [PACKAGE...]   the game alone (make play)
+#   install-deps.sh build [PACKAGE...]  the game, its tests, tools and benchmark (make build, check)
+#   install-deps.sh test [PACKAGE...]   all that, and the packaging checks (make test, package)
+#   install-deps.sh only PACKAGE...     just the packages named
+# The same names resolve on Debian 12, 13 and unstable.
 set -eu
 
-PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-liberation
-desktop-file-utils appstream dpkg-dev file binutils libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
-git reuse lintian diffoscope-minimal"
-# Anything more that a target needs only for itself comes as arguments (make bench: xvfb python3).
+PLAY="cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation"
+BUILD="$PLAY pkg-config qt6-base-private-dev libgtest-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev git"
+TEST="$BUILD desktop-file-utils appstream dpkg-dev file binutils reuse lintian diffoscope-minimal"
+
+group=${1:-test}
+[ $# -gt 0 ] && shift
+case "$group" in
+    play) PACKAGES=$PLAY ;;
+    build) PACKAGES=$BUILD ;;
+    test) PACKAGES=$TEST ;;
+    only) PACKAGES="" ;;
+    *) echo "usage: install-deps.sh play|build|test [PACKAGE...] | only PACKAGE..." >&2; exit 2 ;;
+esac
 PACKAGES="$PACKAGES $*"
 
 missing=""
