@@ -464,7 +464,8 @@ constexpr Bank kBank = {{
          {"John Landy", "Jim Ryun", "Sebastian Coe"}},
     }},
 
-    // Level 12: zoology, medicine, the Seven Wonders, literature, geometry, capitals, music
+    // Level 12: zoology, medicine, the Seven Wonders, literature, geometry, capitals, music,
+    // a fraternity
     {{
         {Mixed, "Ilang puso mayroon ang isang octopus?",
          "3",
@@ -493,9 +494,9 @@ constexpr Bank kBank = {{
         {English, "Main taxonomic rank between order and genus",
          "family",
          {"class", "phylum", "species"}},
-        {English, "What is the only mammal capable of true, sustained flight?",
-         "bat",
-         {"flying squirrel", "sugar glider", "colugo"}},
+        {English, "Which service fraternity was founded in 1925 at Lafayette College in Pennsylvania?",
+         "Alpha Phi Omega",
+         {"Upsilon Sigma Phi", "Tau Gamma Phi", "Phi Beta Kappa"}},
     }},
 
     // Level 13: music, zoology, medicine, mountaineering, literature, geometry, wonders, calculus
