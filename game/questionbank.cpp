@@ -48,519 +48,521 @@ static_assert(View(kCallInWrong0) != View(kCallInWrong1) && View(kCallInWrong0) 
               "the shuffled call-in numbers must differ from each other");
 
 // ---------------------------------------------------------------------------------------------
-// The bank: per entry the question, the right answer, then the three wrong answers in slot
-// order. Every text is kept exactly as written, spaces included. The trailing comment tells the
-// language of the question: fil (Filipino), mix (Filipino with English), en (English).
+// The bank: per entry the language of the question, the question, the right answer, then the
+// three wrong answers in slot order. Every text is kept exactly as written, spaces included.
+
+using enum Language;
 
 // One entry per block, kept as written rather than as the formatter would pack it.
 // clang-format off
 constexpr Bank kBank = {{
     // Level 0: everyday Pinoy life - vehicles, food, folk songs, TV comedy, fast food, wordplay
     {{
-        {"Ito ay isang sasakyang may tatlong gulong",  // fil
+        {Filipino, "Ito ay isang sasakyang may tatlong gulong",
          "tricycle",
          {"10-wheeler truck", "kotse", "jeepney"}},
-        {"Karwaheng hinihila ng kabayo sa Intramuros",  // fil
+        {Filipino, "Karwaheng hinihila ng kabayo sa Intramuros",
          "kalesa",
          {"padyak", "habal-habal", "bangka"}},
-        {"Ang sinigang ay karaniwang pinaaasim ng _____",  // fil
+        {Filipino, "Ang sinigang ay karaniwang pinaaasim ng _____",
          "sampalok",
          {"asukal", "patis", "toyo"}},
-        {"Alin ang HINDI binanggit sa awiting 'Bahay Kubo'?",  // fil
+        {Filipino, "Alin ang HINDI binanggit sa awiting 'Bahay Kubo'?",
          "ampalaya",
          {"singkamas", "patola", "labanos"}},
-        {"Leron, leron sinta, buko ng _____",  // fil
+        {Filipino, "Leron, leron sinta, buko ng _____",
          "papaya",
          {"mangga", "niyog", "saging"}},
-        {"Gumanap bilang John Puruntong sa sitcom na 'John en Marsha'",  // mix
+        {Mixed, "Gumanap bilang John Puruntong sa sitcom na 'John en Marsha'",
          "Dolphy",
          {"Fernando Poe Jr.", "Vic Sotto", "Joey de Leon"}},
-        {"Kilalang lasa ng Pinoy-style spaghetti sa fast food",  // mix
+        {Mixed, "Kilalang lasa ng Pinoy-style spaghetti sa fast food",
          "matamis",
          {"mapait", "maalat", "maanghang"}},
-        {"Sektor na kinakatawan ng ACT Teachers Party-list",  // mix
+        {Mixed, "Sektor na kinakatawan ng ACT Teachers Party-list",
          "mga guro",
          {"mga magsasaka", "mga tsuper", "mga mangingisda"}},
-        {"Kung ang 'lodi' ay 'idol' na binaligtad, ano ang 'petmalu'?",  // mix
+        {Mixed, "Kung ang 'lodi' ay 'idol' na binaligtad, ano ang 'petmalu'?",
          "malupit",
          {"mapait", "malamig", "maputi"}},
-        {"Aling salita ang pareho pa rin ang basa kahit baligtarin?",  // fil
+        {Filipino, "Aling salita ang pareho pa rin ang basa kahit baligtarin?",
          "ama",
          {"ina", "anak", "lola"}},
     }},
 
     // Level 1: household things, clothing, the anthem, a riddle, a slogan, easy sports and heroes
     {{
-        {"Ilang gilid mayroon ang isang hexagon?",  // mix
+        {Mixed, "Ilang gilid mayroon ang isang hexagon?",
          "6",
          {"5", "7", "8"}},
-        {"Lalagyan ng inuming tubig na gawa sa luwad",  // fil
+        {Filipino, "Lalagyan ng inuming tubig na gawa sa luwad",
          "banga",
          {"kawali", "sandok", "bilao"}},
-        {"Pormal na damit panlalaki na gawa sa pinya o jusi",  // fil
+        {Filipino, "Pormal na damit panlalaki na gawa sa pinya o jusi",
          "barong Tagalog",
          {"baro't saya", "terno", "bahag"}},
-        {"Ano ang pambansang awit ng Pilipinas?",  // fil
+        {Filipino, "Ano ang pambansang awit ng Pilipinas?",
          "Lupang Hinirang",
          {"Bayan Ko", "Pilipinas Kong Mahal", "Ako ay Pilipino"}},
-        {"Bugtong: May ngipin pero hindi nangangagat, sa buhok lang dumadaan.",  // fil
+        {Filipino, "Bugtong: May ngipin pero hindi nangangagat, sa buhok lang dumadaan.",
          "suklay",
          {"gunting", "sipilyo", "panyo"}},
-        {"'Puting ngipin, mabangong hininga, buong araw!' Anong produkto ito?",  // mix
+        {Filipino, "'Puting ngipin, mabangong hininga, buong araw!' Anong produkto ito?",
          "toothpaste",
          {"shampoo", "sabong panlaba", "lotion"}},
-        {"Ilang manlalaro ng bawat koponan ang nasa court sa PBA?",  // mix
+        {Mixed, "Ilang manlalaro ng bawat koponan ang nasa court sa PBA?",
          "5",
          {"4", "6", "7"}},
-        {"Vegetable that makes Popeye strong",  // en
+        {English, "Vegetable that makes Popeye strong",
          "spinach ",
          {"broccoli", "carrots", "cabbage"}},
-        {"Who wrote 'Noli Me Tangere'?",  // en
+        {English, "Who wrote 'Noli Me Tangere'?",
          "Jose Rizal",
          {"Andres Bonifacio", "Apolinario Mabini", "Emilio Aguinaldo"}},
-        {"Manny Pacquiao is an eight-division world champion in this sport",  // en
+        {English, "Manny Pacquiao is an eight-division world champion in this sport",
          "boxing",
          {"billiards", "bowling", "chess"}},
     }},
 
     // Level 2: the call-in number, geometry, household things, the anthem, a riddle, a slogan
     {{
-        {"Ano ang call-in number na nakasulat sa ibaba ng screen?",  // mix
+        {Mixed, "Ano ang call-in number na nakasulat sa ibaba ng screen?",
          View(kCallInRight),
          {View(kCallInWrong0), View(kCallInWrong1), View(kCallInWrong2)}},
-        {"Ilang digri ang kabuuan ng mga anggulo ng tatsulok?",  // fil
+        {Filipino, "Ilang digri ang kabuuan ng mga anggulo ng tatsulok?",
          "180",
          {"90", "270", "360"}},
-        {"Bilog at malapad na hinabing kawayan na pantahip ng bigas",  // fil
+        {Filipino, "Bilog at malapad na hinabing kawayan na pantahip ng bigas",
          "bilao",
          {"banig", "salakot", "duyan"}},
-        {" Sa anong bahagi ng katawan isinusuot ang salakot?",  // fil
+        {Filipino, " Sa anong bahagi ng katawan isinusuot ang salakot?",
          "ulo",
          {"paa", "baywang", "leeg"}},
-        {"Sa anong wika unang isinulat ang titik ng 'Lupang Hinirang'?",  // fil
+        {Filipino, "Sa anong wika unang isinulat ang titik ng 'Lupang Hinirang'?",
          "Kastila",
          {"Tagalog", "Ingles", "Latin"}},
-        {"Bugtong: May mukha pero walang bibig, may kamay pero hindi makahawak.",  // fil
+        {Filipino, "Bugtong: May mukha pero walang bibig, may kamay pero hindi makahawak.",
          "orasan",
          {"salamin", "kalendaryo", "telepono"}},
-        {"Produktong may slogan na 'Isang patak lang, kumikinang na ang plato!'",  // mix
+        {Mixed, "Produktong may slogan na 'Isang patak lang, kumikinang na ang plato!'",
          "dishwashing liquid",
          {"fabric conditioner", "shampoo", "floor wax"}},
-        {"Year Philippine independence was proclaimed in Kawit, Cavite",  // en
+        {English, "Year Philippine independence was proclaimed in Kawit, Cavite",
          "1898",
          {"1896", "1946", "1872"}},
-        {"How many players does a football (soccer) team field at kick-off?",  // en
+        {English, "How many players does a football (soccer) team field at kick-off?",
          "11",
          {"9", "10", "12"}},
-        {"Cartoon sponge who lives in a pineapple under the sea",  // en
+        {English, "Cartoon sponge who lives in a pineapple under the sea",
          "SpongeBob SquarePants",
          {"Patrick Star", "Squidward Tentacles", "Sandy Cheeks"}},
     }},
 
     // Level 3: politics and history, geometry, a riddle, clothing, the anthem, celebrities, sports
     {{
-        {"Ilang taon ang termino ng Pangulo ayon sa Konstitusyon ng 1987?",  // fil
+        {Filipino, "Ilang taon ang termino ng Pangulo ayon sa Konstitusyon ng 1987?",
          "6",
          {"4", "5", "8"}},
-        {"Siya ang kinikilalang 'Supremo' ng Katipunan",  // fil
+        {Filipino, "Siya ang kinikilalang 'Supremo' ng Katipunan",
          "Andres Bonifacio",
          {"Jose Rizal", "Emilio Aguinaldo", "Apolinario Mabini"}},
-        {"Tatsulok na magkakasinghaba ang tatlong gilid",  // mix
+        {Filipino, "Tatsulok na magkakasinghaba ang tatlong gilid",
          "EQUILATERAL",
          {"scalene", "obtuse", "right"}},
-        {"Bugtong: Isa ang mata pero bulag, tumutusok pero hindi nangangagat.",  // fil
+        {Filipino, "Bugtong: Isa ang mata pero bulag, tumutusok pero hindi nangangagat.",
          "karayom",
          {"pako", "aspili", "gunting"}},
-        {"Ang matataas na manggas ng terno ay tinatawag na _____",  // mix
+        {Filipino, "Ang matataas na manggas ng terno ay tinatawag na _____",
          "butterfly sleeves",
          {"bell sleeves", "cap sleeves", "raglan sleeves"}},
-        {"Sino ang kompositor ng 'Lupang Hinirang'?",  // fil
+        {Filipino, "Sino ang kompositor ng 'Lupang Hinirang'?",
          "Julian Felipe",
          {"Jose Palma", "Lucio San Pedro", "Nicanor Abelardo"}},
-        {"Pilipinang nanalo ng Tony Award noong 1991 para sa 'Miss Saigon'",  // mix
+        {Mixed, "Pilipinang nanalo ng Tony Award noong 1991 para sa 'Miss Saigon'",
          "Lea Salonga",
          {"Regine Velasquez", "Sharon Cuneta", "Nora Aunor "}},
-        {"Seconds on a full FIBA shot clock",  // en
+        {English, "Seconds on a full FIBA shot clock",
          "24",
          {"20", "30", "35"}},
-        {"What is the name of Charlie Brown's dog?",  // en
+        {English, "What is the name of Charlie Brown's dog?",
          "Snoopy",
          {"Garfield", "Odie", "Scooby-Doo"}},
-        {"Which one does not belong: square, triangle, pentagon, cube",  // en
+        {English, "Which one does not belong: square, triangle, pentagon, cube",
          "cube",
          {"square", "triangle", "pentagon"}},
     }},
 
     // Level 4: chemistry, pageants, coins, traditional games, astronomy, diseases, birthstones
     {{
-        {"Chemical symbol of the element gold",  // en
+        {English, "Chemical symbol of the element gold",
          "Au",
          {"Ag", "G", "Go"}},
-        {"Unang Pilipinang nanalo ng Miss Universe, noong 1969",  // fil
+        {Mixed, "Unang Pilipinang nanalo ng Miss Universe, noong 1969",
          "Gloria Diaz",
          {"Margie Moran", "Pia Wurtzbach", "Catriona Gray"}},
-        {"Bayaning nakalarawan sa isang-pisong barya",  // fil
+        {Filipino, "Bayaning nakalarawan sa isang-pisong barya",
          "Jose Rizal",
          {"Andres Bonifacio", "Apolinario Mabini", "Emilio Aguinaldo"}},
-        {"Larong tinatalon ang mga kahong iginuhit sa lupa, gamit ang pamato",  // fil
+        {Filipino, "Larong tinatalunan ang mga kahong iginuhit sa lupa at hinahagisan ng pamato",
          "piko",
          {"patintero", "tumbang preso", "sipa"}},
-        {"Sa tumbang preso, ano ang pinatutumba gamit ang tsinelas?",  // fil
+        {Filipino, "Sa tumbang preso, ano ang pinatutumba gamit ang tsinelas?",
          "lata",
          {"bola", "holen", "bao"}},
-        {"Ano ang pinakamalaking planeta sa solar system?",  // mix
+        {Mixed, "Ano ang pinakamalaking planeta sa solar system?",
          "Jupiter",
          {"Saturn", "Neptune", "Uranus"}},
-        {"Anong uri ng lamok ang nagdadala ng dengue?",  // fil
+        {Filipino, "Anong uri ng lamok ang nagdadala ng dengue?",
          "Aedes",
          {"Anopheles", "Culex", "Mansonia"}},
-        {"Ano ang birthstone ng mga isinilang sa Abril?",  // mix
+        {Mixed, "Ano ang birthstone ng mga isinilang sa Abril?",
          "diamond",
          {"ruby", "emerald", "garnet"}},
-        {"Sino ang Pangulo nang ideklara ang Martial Law noong 1972? ",  // mix
+        {Mixed, "Sino ang Pangulo nang ideklara ang Martial Law noong 1972? ",
          "Ferdinand Marcos",
          {"Diosdado Macapagal", "Carlos P. Garcia", "Ramon Magsaysay"}},
-        {"Chance of two heads when a fair coin is tossed twice",  // en
+        {English, "Chance of two heads when a fair coin is tossed twice",
          "1/4",
          {"1/2", "1/3", "3/4"}},
     }},
 
     // Level 5: comics, coins, traditional games, office holders, chemistry, diseases, authors
     {{
-        {"Ang lumikha kay Darna, ang tanyag na superheroine ng komiks",  // mix
+        {Mixed, "Ang lumikha kay Darna, ang tanyag na superheroine ng komiks",
          "Mars Ravelo",
          {"Francisco V. Coching", "Pablo S. Gomez", "Larry Alcala"}},
-        {"Ano ang nilulunok ni Narda para maging si Darna?",  // fil
+        {Filipino, "Ano ang nilulunok ni Narda para maging si Darna?",
          "bato",
          {"perlas", "singsing", "susi"}},
-        {"Ano ang ibig sabihin ng 'BSP', ang naglalabas ng ating mga barya?",  // fil
+        {Filipino, "Ano ang ibig sabihin ng 'BSP', ang naglalabas ng ating mga barya?",
          "Bangko Sentral ng Pilipinas",
          {"Bangko ng Salapi ng Pilipinas", "Bangko Sentral ng Pamahalaan", "Bureau of Silver and Pesos"}},
-        {"Larong Pinoy kung saan humaharang ang mga taya sa mga guhit sa lupa",  // fil
+        {Filipino, "Larong Pinoy kung saan humaharang ang mga taya sa mga guhit sa lupa",
          "PATINTERO",
          {"luksong baka", "sipa", "piko"}},
-        {"Unang babaeng Pangulo ng Pilipinas, noong 1986",  // fil
+        {Filipino, "Unang babaeng Pangulo ng Pilipinas, noong 1986",
          "Corazon Aquino",
          {"Gloria Macapagal-Arroyo", "Imelda Marcos", "Miriam Defensor Santiago"}},
-        {" Ano ang chemical symbol ng sodium?",  // mix
+        {Mixed, " Ano ang chemical symbol ng sodium?",
          "Na",
          {"So", "Sd", "S"}},
-        {"Anong planeta ang tinaguriang 'Red Planet'?",  // mix
+        {Mixed, "Anong planeta ang tinaguriang 'Red Planet'?",
          "Mars",
          {"Venus", "Jupiter", "Mercury"}},
-        {"Sakit na dulot ng kakulangan sa Vitamin C, karaniwan noon sa mga mandaragat",  // mix
+        {Mixed, "Sakit na dulot ng kakulangan sa Vitamin C, karaniwan noon sa mga mandaragat",
          "scurvy",
          {"rickets", "beriberi", "pellagra"}},
-        {"Author of the awit 'Florante at Laura'",  // en
+        {English, "Author of the metrical romance 'Florante at Laura'",
          "Francisco Balagtas",
          {"Jose Rizal", "Severino Reyes", "Lope K. Santos"}},
-        {"What is the birthstone for May?",  // en
+        {English, "What is the birthstone for May?",
          "emerald",
          {"ruby", "opal", "topaz"}},
     }},
 
     // Level 6: pageants, sports legends, comics, probability, chemistry, astronomy, office holders
     {{
-        {"Taon ng pagkapanalo ni Pia Wurtzbach sa Miss Universe",  // fil
+        {Mixed, "Taon ng pagkapanalo ni Pia Wurtzbach sa Miss Universe",
          "2015",
          {"2013", "2016", "2018"}},
-        {"Bukod sa 'Bata', ano pa ang tanyag na bansag sa bilyaristang si Efren Reyes?",  // fil
+        {Filipino, "Bukod sa 'Bata', ano pa ang tanyag na bansag sa bilyaristang si Efren Reyes?",
          "The Magician",
          {"The Professor", "The Hitman", "The Rocket"}},
-        {"Sino ang lumikha ng 'Pugad Baboy'?",  // fil
+        {Filipino, "Sino ang lumikha ng 'Pugad Baboy'?",
          "Pol Medina Jr.",
          {"Larry Alcala", "Nonoy Marcelo", "Mars Ravelo"}},
-        {"Tsansang lumabas ang 5 o 6 sa isang hagis ng iisang die",  // mix
+        {Filipino, "Tsansang lumabas ang 5 o 6 sa isang hagis ng iisang dais",
          "1/3",
          {"1/2", "1/6", "2/3"}},
-        {"Ang 'Fe' sa periodic table ay simbolo ng _____",  // mix
+        {Mixed, "Ang 'Fe' sa periodic table ay simbolo ng _____",
          "iron",
          {"fluorine", "fermium", "francium"}},
-        {"Humigit-kumulang ilang minuto bago umabot sa Earth ang sikat ng araw?",  // mix
+        {Mixed, "Humigit-kumulang ilang minuto bago umabot sa Earth ang sikat ng araw?",
          "8",
          {"1", "24", "60"}},
-        {"Anong organ ang inaatake ng hepatitis?",  // fil
+        {Mixed, "Anong organ ang inaatake ng hepatitis?",
          "atay",
          {"baga", "bato", "puso"}},
-        {"Pangulong namatay  sa pagbagsak ng eroplano noong 1957",  // fil
+        {Filipino, "Pangulong namatay  sa pagbagsak ng eroplano noong 1957",
          "Ramon Magsaysay",
          {"Manuel Roxas", "Elpidio Quirino", "Carlos P. Garcia"}},
-        {"Who wrote the novel 'Moby-Dick'?",  // en
+        {English, "Who wrote the novel 'Moby-Dick'?",
          "Herman Melville",
          {"Mark Twain", "Charles Dickens", "Jules Verne"}},
-        {"Garnet is the traditional birthstone for which month?",  // en
+        {English, "Garnet is the traditional birthstone for which month?",
          "January",
          {"February", "March", "October"}},
     }},
 
     // Level 7: nutrition, history, space flight, physics, the Bible, anagrams, records, myths
     {{
-        {"Bitaminang nagagawa ng balat kapag nasisikatan ng araw",  // fil
+        {Filipino, "Bitaminang nagagawa ng balat kapag nasisikatan ng araw",
          "Vitamin D",
          {"Vitamin A", "Vitamin C", "Vitamin K"}},
-        {"Taon ng pagdating ni Magellan sa Pilipinas",  // fil
+        {Filipino, "Taon ng pagdating ni Magellan sa Pilipinas",
          "1521 ",
          {"1565", "1492", "1543"}},
-        {"Sino ang unang taong nakarating sa kalawakan?",  // fil
+        {Filipino, "Sino ang unang taong nakarating sa kalawakan?",
          "Yuri Gagarin",
          {"Neil Armstrong", "Alan Shepard", "John Glenn"}},
-        {"Ano ang SI unit ng puwersa?",  // mix
+        {Mixed, "Ano ang SI unit ng puwersa?",
          "newton",
          {"joule", "watt", "pascal"}},
-        {"Sa Bibliya, sino ang gumawa ng arko bago ang malaking baha?",  // fil
+        {Filipino, "Sa Bibliya, sino ang gumawa ng arka bago ang malaking baha?",
          "Noe",
          {"Moises", "Abraham", "Jonas"}},
-        {"Ano ang pinakamahabang ilog sa Pilipinas?",  // fil
+        {Filipino, "Ano ang pinakamahabang ilog sa Pilipinas?",
          "Cagayan River",
          {"Pasig River", "Agusan River", "Pampanga River"}},
-        {"Anagram of LISTEN meaning 'making no sound'",  // en
+        {English, "Anagram of LISTEN meaning 'making no sound'",
          "silent",
          {"enlist", "tinsel", "inlets"}},
-        {"Usain Bolt's 100 m world record time, set in Berlin in 2009",  // en
+        {English, "Usain Bolt's 100 m world record time, set in Berlin in 2009",
          "9.58 seconds",
          {"9.63 seconds", "9.69 seconds", "9.74 seconds"}},
-        {"What does the abbreviation CPU stand for?",  // en
+        {English, "What does the abbreviation CPU stand for?",
          "Central Processing Unit",
          {"Central Program Utility", "Computer Personal Unit", "Core Power Unit"}},
-        {"Which of these is not a god of Mount Olympus?",  // en
+        {English, "Which of these is not a god of Mount Olympus?",
          "Thor",
          {"Zeus", "Apollo", "Poseidon"}},
     }},
 
     // Level 8: nutrition, epics, history, space flight, physics, data sizes, inventors, geography
     {{
-        {"Mineral na kailangan ng katawan para makagawa ng hemoglobin",  // mix
+        {Mixed, "Mineral na kailangan ng katawan para makagawa ng hemoglobin",
          "iron",
          {"calcium", "sodium", "potassium"}},
-        {"Dalagang pinakasalan ni Lam-ang sa epikong 'Biag ni Lam-ang'",  // fil
+        {Filipino, "Dalagang pinakasalan ni Lam-ang sa epikong 'Biag ni Lam-ang'",
          "Ines Kannoyan",
          {"Namongan", "Maria Makiling", "Urduja"}},
-        {"Anong taon naganap ang unang EDSA People Power?",  // mix
+        {Mixed, "Anong taon naganap ang unang EDSA People Power?",
          "1986",
          {"1972", "1983", "2001"}},
-        {"Pangalan ng lunar module ng Apollo 11 na lumapag sa buwan",  // mix
+        {Mixed, "Pangalan ng lunar module ng Apollo 11 na lumapag sa buwan",
          "Eagle",
          {"COLUMBIA", "Challenger", "Discovery"}},
-        {"Humigit-kumulang gaano kabilis ang liwanag sa vacuum?",  // mix
+        {Mixed, "Humigit-kumulang gaano kabilis ang liwanag sa vacuum?",
          "300,000 km/s",
          {"30,000 km/s", "3,000 km/s", "3,000,000 km/s"}},
-        {"Ilang megabyte ang isang gigabyte kung binary ang bilang?",  // mix
+        {Mixed, "Ilang megabyte ang isang gigabyte kung binary ang bilang?",
          "1,024",
          {"512", "2,048", "4,096"}},
-        {"Imbentor na nakakuha ng patent sa telepono noong 1876",  // fil
+        {Mixed, "Imbentor na nakakuha ng patent sa telepono noong 1876",
          "Alexander Graham Bell",
          {"Thomas Edison", "Nikola Tesla", "Guglielmo Marconi"}},
-        {"In the Bible, who was swallowed by a great fish?  ",  // en
+        {English, "In the Bible, who was swallowed by a great fish?  ",
          "Jonah",
          {"Daniel", "Elijah", "Job"}},
-        {"What is the capital city of Australia?",  // en
+        {English, "What is the capital city of Australia?",
          "Canberra",
          {"Sydney", "Melbourne", "Perth"}},
-        {"Who won the first FIFA World Cup in 1930?",  // en
+        {English, "Who won the first FIFA World Cup in 1930?",
          "Uruguay",
          {"Argentina", "Brazil", "Italy"}},
     }},
 
     // Level 9: nutrition, history, space flight, physics, epics, the Bible, records, technology
     {{
-        {"Kakulangan sa bitaminang ito ang sanhi ng night blindness",  // mix
+        {Mixed, "Kakulangan sa bitaminang ito ang sanhi ng night blindness",
          "Vitamin A",
          {"Vitamin B12", "Vitamin C", "Vitamin D"}},
-        {"Petsa ng Labanan sa Mactan",  // fil
+        {Filipino, "Petsa ng Labanan sa Mactan",
          "Abril 27, 1521",
          {"Marso 16, 1521", "Marso 31, 1521", "Mayo 1, 1521"}},
-        {"Space station na unang tinirhan ng mga astronaut noong Nobyembre 2000",  // mix
+        {Mixed, "Space station na unang tinirhan ng mga astronaut noong Nobyembre 2000",
          "International Space Station",
          {"Mir", "Skylab", "Tiangong"}},
-        {"Pagbaluktot ng liwanag sa pagtawid nito mula sa hangin papunta sa tubig",  // mix
+        {Filipino, "Pagbaluktot ng liwanag sa pagtawid nito mula sa hangin papunta sa tubig",
          "refraction",
          {"reflection", "diffraction", "absorption"}},
-        {"Ang 'Hinilawod' ay epiko ng anong isla?",  // fil
+        {Filipino, "Ang 'Hinilawod' ay epiko ng anong isla?",
          "Panay",
          {"Mindoro", "Samar", "Bohol"}},
-        {"According to Genesis, on which day of creation did God rest?",  // en
+        {English, "According to Genesis, on which day of creation did God rest?",
          "seventh",
          {"sixth", "first", "eighth"}},
-        {"Olympics where Bob Beamon long-jumped 8.90 m for a world record",  // en
+        {English, "Olympics where Bob Beamon long-jumped 8.90 m for a world record",
          "Mexico City 1968",
          {"Tokyo 1964", "Munich 1972", "Rome 1960"}},
-        {"Which language did Guido van Rossum create?",  // en
+        {English, "Which language did Guido van Rossum create?",
          "Python",
          {"Java", "Ruby", "Perl"}},
-        {" Who invented the World Wide Web at CERN in 1989?",  // en
+        {English, " Who invented the World Wide Web at CERN in 1989?",
          "Tim Berners-Lee",
          {"Vint Cerf", "Bill Gates", "Steve Jobs"}},
-        {"What is the name of Thor's hammer?",  // en
+        {English, "What is the name of Thor's hammer?",
          "Mjolnir",
          {"Gungnir", "EXCALIBUR", "Draupnir"}},
     }},
 
     // Level 10: anagrams, epics, history, data sizes, mythology, records, geography, space flight
     {{
-        {"Ayusin ang mga titik ng 'ILOG': ginagawa natin ito sa banyo",  // fil
+        {Filipino, "Ayusin ang mga titik ng 'ILOG': ginagawa natin ito sa banyo",
          "ligo",
          {"hilamos", "sipilyo", "gilo"}},
-        {"Rehiyong pinagmulan ng epikong 'Ibalon'",  // fil
+        {Filipino, "Rehiyong pinagmulan ng epikong 'Ibalon'",
          "Bikol",
          {"Ilocos", "Panay", "Cordillera"}},
-        {"Taon ng pagkakatatag ng Komonwelt ng Pilipinas",  // fil
+        {Filipino, "Taon ng pagkakatatag ng Komonwelt ng Pilipinas",
          "1935",
          {"1898", "1941", "1946"}},
-        {"Alin ang pinakamalaking yunit ng data sa mga ito?",  // mix
+        {Mixed, "Alin ang pinakamalaking yunit ng data sa mga ito?",
          "exabyte",
          {"petabyte", "terabyte", "gigabyte"}},
-        {"Kataas-taasang diyos sa mitolohiyang Tagalog",  // fil
+        {Filipino, "Kataas-taasang diyos sa mitolohiyang Tagalog",
          "Bathala",
          {"Mayari", "Apolaki", "Tala"}},
-        {"Gold medals won by Jesse Owens at the 1936 Berlin Olympics",  // en
+        {English, "Gold medals won by Jesse Owens at the 1936 Berlin Olympics",
          "4",
          {"2", "3", "5"}},
-        {"What is the smallest country in the world by area?",  // en
+        {English, "What is the smallest country in the world by area?",
          "Vatican City",
          {"Monaco ", "San Marino", "Liechtenstein"}},
-        {"In which year was the first iPhone released?",  // en
+        {English, "In which year was the first iPhone released?",
          "2007",
          {"2005", "2008", "2010"}},
-        {"What was the first artificial satellite?",  // en
+        {English, "What was the first artificial satellite?",
          "Sputnik 1",
          {"Vostok 1", "Explorer 1", "Luna 1"}},
-        {"Approximate acceleration due to gravity at the Earth's surface",  // en
+        {English, "Approximate acceleration due to gravity at the Earth's surface",
          "9.8 m/s^2",
          {"1.6 m/s^2", "3.0 m/s^2", "98 m/s^2"}},
     }},
 
     // Level 11: zoology, a percentage problem, nutrition, epics, history, geography, inventors
     {{
-        {"Ayon sa karaniwang binabanggit, ilang lente mayroon ang bawat compound eye ng isang adult dragonfly?",  // mix
+        {Mixed, "Ayon sa karaniwang binabanggit, ilang lente mayroon ang bawat compound eye ng isang adult dragonfly?",
          "28,000",
          {"28,500", "27,500", "27,000"}},
-        {"P2,500 ang sapatos at may 20% discount. Magkano ang babayaran mo?",  // fil
+        {Mixed, "P2,500 ang sapatos at may 20% discount. Magkano ang babayaran mo?",
          "P2,000",
          {"P500", "P2,250", "P2,480"}},
-        {"Ang thiamine, na ang kakulangan ay sanhi ng beriberi, ay kilala rin bilang _____",  // mix
+        {Mixed, "Ang thiamine, na ang kakulangan ay sanhi ng beriberi, ay kilala rin bilang _____",
          "Vitamin B1",
          {"Vitamin B2", "Vitamin B3", "Vitamin B12"}},
-        {"Ang 'Darangen' ay epiko ng mga _____",  // fil
+        {Filipino, "Ang 'Darangen' ay epiko ng mga _____",
          "Maranao",
          {"Tausug", "Ifugao", "Manobo"}},
-        {"Sino ang sumulat ng 'Kartilya ng Katipunan'?",  // fil
+        {Filipino, "Sino ang sumulat ng 'Kartilya ng Katipunan'?",
          "Emilio Jacinto",
          {"Apolinario Mabini", "Marcelo H. del Pilar", "Graciano Lopez Jaena"}},
-        {"Ano ang pinakamalawak na lawa sa Pilipinas?",  // fil
+        {Filipino, "Ano ang pinakamalawak na lawa sa Pilipinas?",
          "Laguna de Bay",
          {"Lake Lanao", "Taal Lake", "Lake Buhi"}},
-        {"Which book of the New Testament comes right after the four Gospels?",  // en
+        {English, "Which book of the New Testament comes right after the four Gospels?",
          "Acts of the Apostles",
          {"Romans", "Revelation", "Hebrews"}},
-        {"Swedish chemist who patented dynamite in 1867",  // en
+        {English, "Swedish chemist who patented dynamite in 1867",
          "Alfred Nobel",
          {"Anders Celsius", "Carl Linnaeus", "Jons Berzelius"}},
-        {"How many bits make up an IPv4 address?",  // en
+        {English, "How many bits make up an IPv4 address?",
          "32",
          {"16", "64", "128"}},
-        {"First person to run a mile in under four minutes, in 1954",  // en
+        {English, "First person to run a mile in under four minutes, in 1954",
          "Roger Bannister",
          {"John Landy", "Jim Ryun", "Sebastian Coe"}},
     }},
 
-    // Level 12: zoology, medicine, the Seven Wonders, literature, geometry, capitals, music
+    // Level 12: zoology, medicine, the Seven Wonders, literature, geometry, capitals, music,
+    // a fraternity
     {{
-        {"Ilang puso mayroon ang isang octopus?",  // fil
+        {Mixed, "Ilang puso mayroon ang isang octopus?",
          "3",
          {"1", "2", "8"}},
-        {"Anong organ ang gumagawa ng insulin?",  // mix
+        {Mixed, "Anong organ ang gumagawa ng insulin?",
          "lapay",
          {"atay", "apdo", "pali"}},
-        {"Ang nag-iisa sa Seven Wonders of the Ancient World na nakatayo pa hanggang ngayon",  // mix
+        {Mixed, "Ang nag-iisa sa Seven Wonders of the Ancient World na nakatayo pa hanggang ngayon",
          "Great Pyramid of Giza",
          {"Hanging Gardens of Babylon", "Colossus of Rhodes", "Lighthouse of Alexandria"}},
-        {"Who wrote 'Paradise Lost'?",  // en
+        {English, "Who wrote 'Paradise Lost'?",
          "John Milton",
          {"Dante Alighieri", "Geoffrey Chaucer", "Edmund Spenser"}},
-        {"How many diagonals does a convex octagon have?",  // en
+        {English, "How many diagonals does a convex octagon have?",
          "20",
          {"16", "24", "28"}},
-        {"Name for the feat of climbing the highest peak on every continent",  // en
+        {English, "Name for the feat of climbing the highest peak on every continent",
          "Seven Summits",
          {"Eight-thousanders", "Triple Crown", "Great Traverse"}},
-        {"Which city replaced Yangon as the capital of Myanmar in the 2000s?",  // en
+        {English, "Which city replaced Yangon as the capital of Myanmar in the 2000s?",
          "Naypyidaw",
          {"Mandalay", "Bago", "Mawlamyine"}},
-        {"How many keys does a standard modern piano have?",  // en
+        {English, "How many keys does a standard modern piano have?",
          "88",
          {"76", "84", "92"}},
-        {"Main taxonomic rank between order and genus",  // en
+        {English, "Main taxonomic rank between order and genus",
          "family",
          {"class", "phylum", "species"}},
-        {"What is the only mammal capable of true, sustained flight?",  // en
-         "bat",
-         {"flying squirrel", "sugar glider", "colugo"}},
+        {English, "Which service fraternity was founded in 1925 at Lafayette College in Pennsylvania?",
+         "Alpha Phi Omega",
+         {"Upsilon Sigma Phi", "Tau Gamma Phi", "Phi Beta Kappa"}},
     }},
 
     // Level 13: music, zoology, medicine, mountaineering, literature, geometry, wonders, calculus
     {{
-        {"A solo vocal piece in an opera",  // en
+        {English, "A solo vocal piece in an opera",
          "Aria",
          {"opus", "comic", "recital"}},
-        {"Mammal na may pinakamatagal na pagbubuntis, mga 22 buwan",  // mix
+        {Mixed, "Mammal na may pinakamatagal na pagbubuntis, mga 22 buwan",
          "elephant",
          {"giraffe", "whale", "rhinoceros"}},
-        {"Bahagi ng utak na kumokontrol sa balanse at koordinasyon ng galaw",  // mix
+        {Filipino, "Bahagi ng utak na kumokontrol sa balanse at koordinasyon ng galaw",
          "cerebellum",
          {"medulla oblongata", "hypothalamus", "frontal lobe"}},
-        {"Taas ng Mount Everest ayon sa pagsukat ng Nepal at China noong 2020",  // mix
+        {Mixed, "Taas ng Mount Everest ayon sa pagsukat ng Nepal at China noong 2020",
          "8,848.86 m",
          {"8,611 m", "8,586 m", "8,516 m"}},
-        {"Who guides Dante through Hell in the 'Divine Comedy'?",  // en
+        {English, "Who guides Dante through Hell in the 'Divine Comedy'?",
          "Virgil",
          {"Homer", "Ovid", "Horace"}},
-        {"What is the sum of the interior angles of a convex decagon?",  // en
+        {English, "What is the sum of the interior angles of a convex decagon?",
          "1,440 degrees",
          {"1,260 degrees", "1,620 degrees", "1,800 degrees"}},
-        {"Greek writers listed Seven Wonders of the Ancient World. Which of them was a huge seated figure of gold and ivory, made by the sculptor Phidias for the temple at Olympia?",  // en
+        {English, "Greek writers listed Seven Wonders of the Ancient World. Which of them was a huge seated figure of gold and ivory, made by the sculptor Phidias for the temple at Olympia?",
          "Statue of Zeus",
          {"Colossus of Rhodes", "Temple of Artemis", "Mausoleum at Halicarnassus"}},
-        {"What is the capital of the Himalayan kingdom of Bhutan?",  // en
+        {English, "What is the capital of the Himalayan kingdom of Bhutan?",
          "Thimphu",
          {"Paro", "Kathmandu", "Dhaka"}},
-        {"The genus name of the Philippine eagle, Pithecophaga, literally means what?",  // en
+        {English, "The genus name of the Philippine eagle, Pithecophaga, literally means what?",
          "monkey-eater",
          {"sky king", "forest hunter", "great eagle"}},
-        {"What is the derivative of x^3 with respect to x?",  // en
+        {English, "What is the derivative of x^3 with respect to x?",
          "3x^2",
          {"x^2", "3x", "x^4/4"}},
     }},
 
     // Level 14: a decoding puzzle, calculus, zoology, medicine, music, literature, capitals, taxonomy
     {{
-        {"Decoding puzzle: in a secret code every letter is replaced by the letter three places after it in the alphabet, so A becomes D, B becomes E and C becomes F, while X, Y and Z wrap around to A, B and C. A coded message arrives that reads KDOLPDZ. Which Filipino word was written before it was coded?",  // en
+        {English, "Decoding puzzle: in a secret code every letter is replaced by the letter three places after it in the alphabet, so A becomes D, B becomes E and C becomes F, while X, Y and Z wrap around to A, B and C. A coded message arrives that reads KDOLPDZ. Which Filipino word was written before it was coded?",
          "halimaw",
          {"ngrosgc", "kalimaw", "halaman"}},
-        {"What is the limit of sin(x)/x as x approaches 0?",  // en
+        {English, "What is the limit of sin(x)/x as x approaches 0?",
          "1",
          {"0", "infinity", "undefined"}},
-        {"Kahit tinatawag itong 'Mexican walking fish', ang axolotl ay talagang isang uri ng...",  // mix
+        {Mixed, "Kahit tinatawag itong 'Mexican walking fish', ang axolotl ay talagang isang uri ng...",
          "salamander",
          {"fish", "lizard", "frog"}},
-        {"Ang 'Koplik spots' sa loob ng bibig ay maagang palatandaan ng anong sakit?",  // mix
+        {Mixed, "Ang 'Koplik spots' sa loob ng bibig ay maagang palatandaan ng anong sakit?",
          "tigdas",
          {"bulutong-tubig", "beke", "dengue"}},
-        {"Ilang magkakaibang nota mayroon ang chromatic scale sa isang octave?",  // mix
+        {Mixed, "Ilang magkakaibang nota mayroon ang chromatic scale sa isang octave?",
          "12",
          {"7", "8", "10"}},
-        {"Who wrote 'The Brothers Karamazov'?",  // en
+        {English, "Who wrote 'The Brothers Karamazov'?",
          "Fyodor Dostoevsky",
          {"Leo Tolstoy", "Anton Chekhov", "Ivan Turgenev"}},
-        {"What is the second-highest mountain on Earth?",  // en
+        {English, "What is the second-highest mountain on Earth?",
          "K2",
          {"Kangchenjunga", "Lhotse", "Makalu"}},
-        {"What is the capital of Burkina Faso?",  // en
+        {English, "What is the capital of Burkina Faso?",
          "Ouagadougou",
          {"Bamako", "Niamey", "Bobo-Dioulasso"}},
-        {"Humans belong to the genus Homo. To which family does this genus belong?",  // en
+        {English, "Humans belong to the genus Homo. To which family does this genus belong?",
          "Hominidae",
          {"Hylobatidae", "Cercopithecidae", "Lemuridae"}},
-        {"A regular polyhedron bounded by twenty equilateral triangles",  // en
+        {English, "A regular polyhedron bounded by twenty equilateral triangles",
          "icosahedron",
          {"dodecahedron", "octahedron", "tetrahedron"}},
     }},

@@ -8,9 +8,20 @@
 
 namespace yamanero {
 
-/// One question of the built-in bank: the question, its right answer and its three wrong answers
-/// in slot order, each exactly as it is stored and shown (spaces and letter case kept).
+/// The language a question is put in. The names of people and places count for neither language;
+/// any other English word in a Filipino question, a name such as "Miss Universe" included, makes
+/// it mixed.
+enum class Language {
+    Filipino, ///< Filipino (Tagalog) alone
+    Mixed,    ///< Filipino with English words in it
+    English,  ///< English alone
+};
+
+/// One question of the built-in bank: the language of its question, the question, its right
+/// answer and its three wrong answers in slot order, each text exactly as it is stored and shown
+/// (spaces and letter case kept).
 struct BankEntry {
+    Language language;
     std::string_view question;
     std::string_view right;
     std::array<std::string_view, 3> wrong;

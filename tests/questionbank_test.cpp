@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <numeric>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ constexpr std::size_t kShortestQuestion = 16;
 constexpr std::size_t kLongestQuestion = 325;
 constexpr std::size_t kShortestAnswer = 1;
 constexpr std::size_t kLongestAnswer = 41;
+constexpr int kFilipinoOrMixedInAll = 93;
 
 std::array<std::string_view, 4> AnswersOf(const BankEntry& entry)
 {
@@ -93,6 +95,54 @@ TEST_P(BankLevel, EveryTextIsOneLineOfPrintableAsciiWithinItsLengthBounds)
             EXPECT_GE(answer.size(), kShortestAnswer) << '[' << answer << ']';
             EXPECT_LE(answer.size(), kLongestAnswer) << '[' << answer << ']';
         }
+    }
+}
+
+// How many of a level's ten questions are put in Filipino, alone or mixed with English; the rest
+// are in English, more of them towards the top.
+constexpr std::array<int, kBankLevels> kFilipinoOrMixedPerLevel{10, 7, 7, 7, 8, 8, 8, 6, 7, 5, 5, 6, 3, 3, 3};
+static_assert(std::accumulate(kFilipinoOrMixedPerLevel.begin(), kFilipinoOrMixedPerLevel.end(), 0)
+                  == kFilipinoOrMixedInAll,
+              "the levels' shares add up to the bank's 93 questions in Filipino or mixed");
+
+TEST_P(BankLevel, HoldsItsShareOfQuestionsInFilipinoOrMixedWithEnglish)
+{
+    const auto& level = Level();
+    const auto filipinoOrMixed = std::count_if(level.begin(), level.end(), [](const BankEntry& entry) {
+        return entry.language == Language::Filipino || entry.language == Language::Mixed;
+    });
+    EXPECT_EQ(filipinoOrMixed, kFilipinoOrMixedPerLevel[GetParam()]);
+}
+
+// The small words every Filipino sentence is built with and no English one uses. A question put
+// in Filipino, alone or mixed, has at least one of them, an English question has none.
+bool HasAFilipinoFunctionWord(std::string_view text)
+{
+    static constexpr std::array<std::string_view, 18> kFunctionWords{
+        "ang", "ng", "mga", "sa", "na", "ay", "ni", "ito", "ano", "anong", "sino", "ilang", "alin", "aling",
+        "hindi", "pero", "nang", "noong"};
+    std::string word;
+    const auto isFunctionWord = [&] {
+        return std::find(kFunctionWords.begin(), kFunctionWords.end(), Lowered(word)) != kFunctionWords.end();
+    };
+    for (char c : text) {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (isFunctionWord())
+            return true;
+        word.clear();
+    }
+    return isFunctionWord();
+}
+
+TEST_P(BankLevel, EveryLanguageTagAgreesWithTheWordsOfItsQuestion)
+{
+    for (int number = 0; number < kBankQuestionsPerLevel; ++number) {
+        const BankEntry& entry = Level()[number];
+        SCOPED_TRACE("question number " + std::to_string(number) + ": " + std::string(entry.question));
+        EXPECT_EQ(HasAFilipinoFunctionWord(entry.question), entry.language != Language::English);
     }
 }
 
