@@ -46,8 +46,9 @@ test: deps build
 	UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE packaging
 
 # make test again from a fresh clone of the committed HEAD inside throwaway Debian 13 and unstable
-# systems, then the installed package under X and the game on Wayland there (scripts/test-debian.sh).
-DEBIAN_RELEASES ?= trixie sid
+# systems, then the installed package under X and the game on Wayland there; on Debian 12 the
+# installed package (scripts/test-debian.sh).
+DEBIAN_RELEASES ?= trixie sid bookworm:package
 test-debian:
 	@sh scripts/install-deps.sh only debootstrap git
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
