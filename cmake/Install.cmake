@@ -42,12 +42,8 @@ find_program(YAMANERO_GZIP gzip REQUIRED)
 set(YAMANERO_DOCS_DIR "${PROJECT_BINARY_DIR}/packaging")
 set(YAMANERO_COMPRESSED_DOCS "")
 foreach(doc IN ITEMS yamanero.6 changelog)
-  # The manual page is the one cmake/Identity.cmake filled in.
-  if(doc STREQUAL "yamanero.6")
-    set(source "${PROJECT_BINARY_DIR}/packaging/${doc}")
-  else()
-    set(source "${PROJECT_SOURCE_DIR}/packaging/${doc}")
-  endif()
+  # As cmake/Identity.cmake filled them in.
+  set(source "${PROJECT_BINARY_DIR}/packaging/${doc}")
   add_custom_command(OUTPUT "${YAMANERO_DOCS_DIR}/${doc}.gz"
     COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${YAMANERO_DOCS_DIR}/${doc}.plain"
     COMMAND "${YAMANERO_GZIP}" -9nf "${YAMANERO_DOCS_DIR}/${doc}.plain"

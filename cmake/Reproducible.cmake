@@ -7,7 +7,7 @@
 #   package;
 # - no build path goes into the program.
 # A SOURCE_DATE_EPOCH already in the environment wins, as is the custom; without git (a source
-# tarball) the date of release 1.1.0 stands in.
+# tarball) the date of release 1.2.0 stands in.
 set(YAMANERO_FALLBACK_SOURCE_DATE_EPOCH 1797897600) # 2026-12-22 00:00:00 UTC
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(YAMANERO_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
