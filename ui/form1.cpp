@@ -10,7 +10,7 @@
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "stage.h"
 #include "texts.h"
 
@@ -301,7 +301,7 @@ void Form1::SetTimerEnabled(bool enabled)
 Answer Form1::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     HoldTimer();
-    const Answer answer = MessageBox::Show(this, text, buttons, icon, title);
+    const Answer answer = MessageDialog::Show(this, text, buttons, icon, title);
     ReleaseTimer();
     return answer;
 }

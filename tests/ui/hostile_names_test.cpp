@@ -6,7 +6,7 @@
 // was typed, and every box keeps its buttons on the screen however long the name.
 
 #include "form1.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
 #include "module1.h"
@@ -49,7 +49,7 @@ struct Placement {
     bool barShown = false;
 };
 
-Placement Place(MessageBox* box)
+Placement Place(MessageDialog* box)
 {
     Placement seen;
     seen.frame = box->frameGeometry();
@@ -141,7 +141,7 @@ private slots:
         Placement refusal;
         if (!accepted) {
             answerer.Then([&](QWidget* modal) {
-                MessageBox* box = test::ModalAnswerer::BoxOf(modal);
+                MessageDialog* box = test::ModalAnswerer::BoxOf(modal);
                 QVERIFY(box);
                 refusal = Place(box);
                 box->accept();
@@ -171,7 +171,7 @@ private slots:
         QString shown;
         Placement call;
         answerer.Then([&](QWidget* modal) {
-            MessageBox* box = test::ModalAnswerer::BoxOf(modal);
+            MessageDialog* box = test::ModalAnswerer::BoxOf(modal);
             QVERIFY(box);
             shown = box->text();
             call = Place(box);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "messagebox.h"
+#include "messagedialog.h"
 
 #include "displaytext.h"
 #include "messagetext.h"
@@ -46,12 +46,11 @@ QMargins FrameOf(const QWidget* parent)
 
 } // namespace
 
-MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
+MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
     : QDialog(parent)
     , text_(text)
-    , icon_(icon)
 {
-    setObjectName(QStringLiteral("messageBox"));
+    setObjectName(QStringLiteral("messageDialog"));
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     setModal(true);
     setSizeGripEnabled(false);
@@ -114,12 +113,12 @@ MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Ic
     PlaceOverParent(available, frame);
 }
 
-QList<QAbstractButton*> MessageBox::buttons() const
+QList<QAbstractButton*> MessageDialog::buttons() const
 {
     return buttonBox_->buttons();
 }
 
-void MessageBox::FitTo(const QRect& available, const QMargins& frame)
+void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     const QMargins margins = grid->contentsMargins();
@@ -153,7 +152,7 @@ void MessageBox::FitTo(const QRect& available, const QMargins& frame)
     adjustSize();
 }
 
-void MessageBox::PlaceOverParent(const QRect& available, const QMargins& frame)
+void MessageDialog::PlaceOverParent(const QRect& available, const QMargins& frame)
 {
     QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -170,7 +169,7 @@ void MessageBox::PlaceOverParent(const QRect& available, const QMargins& frame)
     move(outer.topLeft());
 }
 
-void MessageBox::showEvent(QShowEvent* event)
+void MessageDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     for (QAbstractButton* button : buttons()) {
@@ -179,22 +178,22 @@ void MessageBox::showEvent(QShowEvent* event)
     }
 }
 
-void MessageBox::done(int result)
+void MessageDialog::done(int result)
 {
     emit Closing();
     QDialog::done(result);
 }
 
-Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer MessageDialog::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     int result = QDialog::Rejected;
     {
-        MessageBox box(parent, ToDisplay(text), buttons, icon, QString::fromStdString(title));
+        MessageDialog box(parent, ToDisplay(text), buttons, icon, QString::fromStdString(title));
         // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
         // away even where no window manager does it: asked while the box still has the focus, the
         // display server takes the request; asked after, it may drop it as out of date.
         if (parent) {
-            QObject::connect(&box, &MessageBox::Closing, parent, [parent] {
+            QObject::connect(&box, &MessageDialog::Closing, parent, [parent] {
                 if (parent->isVisible())
                     parent->activateWindow();
             });
