@@ -12,16 +12,20 @@
 
 class QAbstractButton;
 class QDialogButtonBox;
-class QScrollArea;
+class QGridLayout;
 
 namespace yamanero {
 
 class MessageText;
 
 /// The game's modal message box: its text as plain text, an optional information icon and OK or
-/// Yes and No. It is never larger than the screen it opens on: long lines wrap, even inside a
-/// word, and a text taller than the screen scrolls between the icon and the buttons, which stay
-/// in view. A screen reader meets it as an alert with its title and its whole text.
+/// Yes and No, laid out with the style's margins and spacings as the toolkit's own message box
+/// is, and answering the keyboard as that box does. It is at least as wide as its title needs on
+/// a window manager's title bar, and never larger than the screen it opens on: long lines wrap,
+/// even inside a word, and a text taller than the screen scrolls between the icon and the
+/// buttons, which stay in view. A screen reader meets it as an alert with its title and its whole
+/// text. The text can be selected with the mouse; Ctrl+C copies the selection, or the whole text
+/// when nothing is selected.
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +39,9 @@ public:
     QList<QAbstractButton*> buttons() const;
     /// True when the text is taller than the box can be and scrolls.
     bool Scrolls() const { return scrolls_; }
+    /// The width the box takes so that a window manager can show its whole title: the title in
+    /// the desktop's title-bar font, and room for the buttons of the frame.
+    int TitleWidth() const;
 
     void done(int result) override;
 
@@ -44,14 +51,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitTo(const QRect& available, const QMargins& frame);
     void PlaceOverParent(const QRect& available, const QMargins& frame);
 
     QString text_;
+    QGridLayout* grid_ = nullptr;
+    QWidget* picture_ = nullptr;
     MessageText* textView_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
     QDialogButtonBox* buttonBox_ = nullptr;
     bool scrolls_ = false;
 };

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -56,13 +55,12 @@ Placement Place(MessageDialog* box)
     seen.available = box->screen()->availableGeometry();
     for (QAbstractButton* button : box->buttons())
         seen.buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-    auto* scroll = box->findChild<QScrollArea*>();
     auto* text = box->findChild<MessageText*>();
-    seen.textWidth = text->width();
+    seen.textWidth = qCeil(text->document()->textWidth());
     seen.widestLine = text->WidestLine();
-    seen.viewWidth = scroll->viewport()->width();
+    seen.viewWidth = text->viewport()->width();
     seen.scrolls = box->Scrolls();
-    seen.barShown = scroll->verticalScrollBar()->isVisible();
+    seen.barShown = text->verticalScrollBar()->isVisible();
     return seen;
 }
 
