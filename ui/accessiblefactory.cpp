@@ -6,7 +6,7 @@
 #include "announcer.h"
 #include "grouplabel.h"
 #include "grouplabelaccessible.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "messagetext.h"
 
 #include <QAccessibleWidget>
@@ -17,7 +17,7 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<GroupLabel*>(object))
         return new GroupLabelAccessible(label);
-    if (auto* box = qobject_cast<MessageBox*>(object))
+    if (auto* box = qobject_cast<MessageDialog*>(object))
         return new QAccessibleWidget(box, QAccessible::AlertMessage);
     // The box's text is a paragraph, not a label: the reader hears it as the label of the focused
     // button, and would otherwise read it twice.

@@ -10,7 +10,7 @@
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "stage.h"
 #include "texts.h"
 
@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <utility>
 
 namespace yamanero {
 
@@ -79,7 +81,13 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(150);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([this] { game_.Timer1_Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        // The rest of a tick that a box interrupted is over: from here on the ticks come at the
+        // whole interval again (setting it on the running timer counts from now).
+        if (resumeInterval_ > 0)
+            Timer1->setInterval(std::exchange(resumeInterval_, 0));
+        Dispatch([this] { game_.Timer1_Timer(); });
+    });
     Timer1->start();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -282,6 +290,8 @@ void Form1::SetTotalText(const std::string& text)
 
 void Form1::SetTimerEnabled(bool enabled)
 {
+    if (resumeInterval_ > 0)
+        Timer1->setInterval(std::exchange(resumeInterval_, 0));
     if (enabled)
         Timer1->start();
     else
@@ -290,7 +300,35 @@ void Form1::SetTimerEnabled(bool enabled)
 
 Answer Form1::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    return MessageBox::Show(this, text, buttons, icon, title);
+    HoldTimer();
+    const Answer answer = MessageDialog::Show(this, text, buttons, icon, title);
+    ReleaseTimer();
+    return answer;
+}
+
+// A box runs its own event loop, and the handler that opened it waits for its button; the sweep's
+// ticks must wait too, or the first question would come up behind an About box. The clock of the
+// sweep stands still while the box is up: the tick the box interrupted keeps what it had left of
+// its interval and only finishes that once the box has closed, so the sweep goes on exactly where
+// it was, and the ticks after it come at the whole interval again.
+void Form1::HoldTimer()
+{
+    if (boxesUp_++ > 0)
+        return;
+    heldTickLeft_ = -1;
+    if (!Timer1->isActive())
+        return;
+    heldTickLeft_ = qMax(0, Timer1->remainingTime());
+    heldInterval_ = resumeInterval_ > 0 ? std::exchange(resumeInterval_, 0) : Timer1->interval();
+    Timer1->stop();
+}
+
+void Form1::ReleaseTimer()
+{
+    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_.Closed())
+        return;
+    resumeInterval_ = heldInterval_;
+    Timer1->start(heldTickLeft_);
 }
 
 void Form1::CloseWindow()

@@ -60,6 +60,9 @@ private:
     QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text, const QFont& font,
                      const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
     void UpdateCrossDescription(int i);
+    /// The sweep stands still while a box is up: no tick reaches the game until it closes.
+    void HoldTimer();
+    void ReleaseTimer();
 
     Stage* stage_ = nullptr;
     Announcer* announcer_ = nullptr;
@@ -81,6 +84,10 @@ private:
     Game game_;
 
     int dispatching_ = 0;
+    int boxesUp_ = 0;
+    int heldTickLeft_ = -1; ///< what was left of the tick a box interrupted; -1 when the timer was off
+    int heldInterval_ = 0; ///< the timer's interval when the box came up
+    int resumeInterval_ = 0; ///< the interval to go back to once the rest of an interrupted tick is over
     bool questionChanged_ = false; ///< a question was put up since the last announcement
     bool choicesChanged_ = false; ///< a choice was hidden or shown since the last announcement
 };

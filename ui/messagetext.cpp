@@ -3,117 +3,139 @@
 
 #include "messagetext.h"
 
-#include <QPainter>
-#include <QPaintEvent>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <cmath>
-#include <limits>
 
 namespace yamanero {
 
-namespace {
-
-/// QTextLayout breaks lines at the Unicode line separator, not at a line feed.
-QString LayoutText(QString text)
-{
-    return text.replace(QChar('\n'), QChar::LineSeparator);
-}
-
-} // namespace
-
 MessageText::MessageText(const QString& text, QWidget* parent)
-    : QWidget(parent)
+    : QTextEdit(parent)
     , text_(text)
-    , layout_(LayoutText(text), font())
 {
     setObjectName(QStringLiteral("messageText"));
     // What a screen reader reads out: the whole text, word for word.
     setAccessibleName(text_);
-    QTextOption option;
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    // Selectable with the mouse, as the text of a desktop message box is; a click on it takes the
+    // focus, so that Ctrl+C reaches it.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    SetUp(document());
+    MatchTheBox();
+    setPlainText(text_);
+    SetUp(&measured_);
+    measured_.setPlainText(text_);
+}
+
+void MessageText::SetUp(QTextDocument* laidOut) const
+{
+    laidOut->setDocumentMargin(0);
+    laidOut->setDefaultFont(font());
+    laidOut->setUndoRedoEnabled(false);
+    QTextOption option = laidOut->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(Qt::LeftToRight);
-    layout_.setTextOption(option);
-    layout_.setCacheEnabled(true);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    laidOut->setDefaultTextOption(option);
 }
 
-void MessageText::LayOut(int width)
+void MessageText::MatchTheBox()
 {
-    if (width == laidOutWidth_)
-        return;
-    qreal y = 0;
-    layout_.beginLayout();
-    for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+    // The box's own background and text colour, as a label has them, in every state.
+    QPalette colours = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Base, colours.color(group, QPalette::Window));
+        colours.setColor(group, QPalette::Text, colours.color(group, QPalette::WindowText));
     }
-    layout_.endLayout();
-    laidOutWidth_ = width;
-    laidOutHeight_ = static_cast<int>(std::ceil(y));
-}
-
-int MessageText::NaturalWidth()
-{
-    LayOut(std::numeric_limits<int>::max() / 4);
-    return WidestLaidOutLine();
-}
-
-int MessageText::WidestLine()
-{
-    LayOut(width());
-    return WidestLaidOutLine();
-}
-
-int MessageText::WidestLaidOutLine() const
-{
-    qreal widest = 0;
-    for (int i = 0; i < layout_.lineCount(); ++i)
-        widest = qMax(widest, layout_.lineAt(i).naturalTextWidth());
-    return static_cast<int>(std::ceil(widest));
-}
-
-int MessageText::HeightAt(int width)
-{
-    LayOut(width);
-    return laidOutHeight_;
-}
-
-QSize MessageText::sizeHint() const
-{
-    return {laidOutWidth_ < 0 ? 0 : laidOutWidth_, laidOutHeight_};
-}
-
-int MessageText::heightForWidth(int width) const
-{
-    return const_cast<MessageText*>(this)->HeightAt(width);
-}
-
-void MessageText::resizeEvent(QResizeEvent*)
-{
-    LayOut(width());
+    setPalette(colours);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
 }
 
 void MessageText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange) {
-        layout_.setFont(font());
-        laidOutWidth_ = -1;
-        updateGeometry();
-    }
-    QWidget::changeEvent(event);
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        MatchTheBox();
+    if (event->type() == QEvent::FontChange)
+        measured_.setDefaultFont(font());
 }
 
-void MessageText::paintEvent(QPaintEvent* event)
+int MessageText::NaturalWidth()
 {
-    LayOut(width());
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    // Only the lines that the scroll area shows are drawn.
-    layout_.draw(&painter, QPointF(0, 0), {}, event->rect());
+    measured_.setTextWidth(-1);
+    return static_cast<int>(std::ceil(measured_.idealWidth()));
+}
+
+int MessageText::HeightAt(int width)
+{
+    measured_.setTextWidth(width);
+    return static_cast<int>(std::ceil(measured_.size().height()));
+}
+
+int MessageText::WidestLine()
+{
+    document()->documentLayout()->documentSize(); // the whole text laid out, not only what shows
+    qreal widest = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            widest = qMax(widest, lines->lineAt(i).naturalTextWidth());
+    }
+    return static_cast<int>(std::ceil(widest));
+}
+
+QString MessageText::SelectedText() const
+{
+    // The selection keeps the text's own characters; only its line breaks come as separators.
+    QString selected = textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QChar('\n'));
+    selected.replace(QChar::LineSeparator, QChar('\n'));
+    return selected;
+}
+
+QString MessageText::CopiedText() const
+{
+    return textCursor().hasSelection() ? SelectedText() : text_;
+}
+
+void MessageText::CopyToClipboard() const
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(CopiedText());
+}
+
+QMimeData* MessageText::createMimeDataFromSelection() const
+{
+    // Plain text only, whether copied, dragged or taken as the selection a middle click pastes.
+    auto* data = new QMimeData;
+    data->setText(SelectedText());
+    return data;
+}
+
+void MessageText::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 } // namespace yamanero

@@ -3,46 +3,53 @@
 
 #pragma once
 
-#include <QTextLayout>
-#include <QWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+
+class QMimeData;
 
 namespace yamanero {
 
-/// The text of a message box: plain text, never markup, with line feeds as line breaks. Long
-/// lines wrap at a word boundary where there is one and anywhere else where there is not, so a
-/// nickname of ten thousand letters still fits the box's width. It lays the text out once per
-/// width and paints only the lines in view.
-class MessageText : public QWidget {
+/// The text of a message box: plain text, never markup, with line feeds as line breaks, read-only
+/// and without a frame on the box's own background. Long lines wrap at a word boundary where there
+/// is one and anywhere else where there is not, so a nickname of ten thousand letters still fits
+/// the box's width; a text taller than the box can be scrolls. The player can select it with the
+/// mouse, and Ctrl+C copies the selection, or the whole text when nothing is selected, always as
+/// plain text.
+class MessageText : public QTextEdit {
     Q_OBJECT
 public:
     explicit MessageText(const QString& text, QWidget* parent = nullptr);
 
+    /// The text exactly as the box was given it.
     const QString& text() const { return text_; }
 
     /// The width of the widest line when nothing wraps.
     int NaturalWidth();
     /// Lays the text out at this width and returns the height it takes.
     int HeightAt(int width);
-    /// The widest of the lines as they are laid out at the widget's width.
+    /// The widest of the lines as they are laid out now.
     int WidestLine();
 
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
+    /// What Ctrl+C copies: the selection, or the whole text when nothing is selected.
+    QString CopiedText() const;
+    /// Puts CopiedText() on the clipboard as plain text.
+    void CopyToClipboard() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void LayOut(int width);
-    int WidestLaidOutLine() const;
+    void MatchTheBox();
+    void SetUp(QTextDocument* document) const;
+    QString SelectedText() const;
 
     QString text_;
-    QTextLayout layout_;
-    int laidOutWidth_ = -1;
-    int laidOutHeight_ = 0;
+    /// The same text, laid out at the widths the box tries; the view lays out its own as it is
+    /// shown and resized, and would have no other width.
+    QTextDocument measured_;
 };
 
 } // namespace yamanero

@@ -4,7 +4,7 @@
 #include "qtstartupdialogs.h"
 
 #include "displaytext.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -29,7 +29,7 @@ std::string QtStartupDialogs::InputBox(const std::string& prompt, const std::str
 
 Answer QtStartupDialogs::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    return MessageBox::Show(nullptr, text, buttons, icon, title);
+    return MessageDialog::Show(nullptr, text, buttons, icon, title);
 }
 
 } // namespace yamanero

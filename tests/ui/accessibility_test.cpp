@@ -10,7 +10,7 @@
 #include "announcer.h"
 #include "form1.h"
 #include "game.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "modalanswerer.h"
 #include "scriptedrandom.h"
 #include "windowdriver.h"
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, buttons);
-        MessageBox box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
+        MessageDialog box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);

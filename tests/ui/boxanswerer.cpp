@@ -4,7 +4,7 @@
 #include "boxanswerer.h"
 
 #include "displaytext.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "modalanswerer.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ void BoxAnswerer::Poll()
 
 void BoxAnswerer::Respond(QWidget* modal)
 {
-    MessageBox* shown = ModalAnswerer::BoxOf(modal);
+    MessageDialog* shown = ModalAnswerer::BoxOf(modal);
     const SeenBox seen = shown ? ModalAnswerer::Read(shown) : SeenBox{};
     ShownBox box;
     if (seen.buttons == QStringList{QStringLiteral("OK")}) {

@@ -6,7 +6,7 @@
 // was typed, and every box keeps its buttons on the screen however long the name.
 
 #include "form1.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
 #include "module1.h"
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -49,20 +48,19 @@ struct Placement {
     bool barShown = false;
 };
 
-Placement Place(MessageBox* box)
+Placement Place(MessageDialog* box)
 {
     Placement seen;
     seen.frame = box->frameGeometry();
     seen.available = box->screen()->availableGeometry();
     for (QAbstractButton* button : box->buttons())
         seen.buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-    auto* scroll = box->findChild<QScrollArea*>();
     auto* text = box->findChild<MessageText*>();
-    seen.textWidth = text->width();
+    seen.textWidth = qCeil(text->document()->textWidth());
     seen.widestLine = text->WidestLine();
-    seen.viewWidth = scroll->viewport()->width();
+    seen.viewWidth = text->viewport()->width();
     seen.scrolls = box->Scrolls();
-    seen.barShown = scroll->verticalScrollBar()->isVisible();
+    seen.barShown = text->verticalScrollBar()->isVisible();
     return seen;
 }
 
@@ -141,7 +139,7 @@ private slots:
         Placement refusal;
         if (!accepted) {
             answerer.Then([&](QWidget* modal) {
-                MessageBox* box = test::ModalAnswerer::BoxOf(modal);
+                MessageDialog* box = test::ModalAnswerer::BoxOf(modal);
                 QVERIFY(box);
                 refusal = Place(box);
                 box->accept();
@@ -171,7 +169,7 @@ private slots:
         QString shown;
         Placement call;
         answerer.Then([&](QWidget* modal) {
-            MessageBox* box = test::ModalAnswerer::BoxOf(modal);
+            MessageDialog* box = test::ModalAnswerer::BoxOf(modal);
             QVERIFY(box);
             shown = box->text();
             call = Place(box);

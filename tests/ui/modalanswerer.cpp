@@ -3,7 +3,7 @@
 
 #include "modalanswerer.h"
 
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "messagetext.h"
 
 #include <QAbstractButton>
@@ -22,12 +22,12 @@ ModalAnswerer::ModalAnswerer()
     poll_.start();
 }
 
-MessageBox* ModalAnswerer::BoxOf(QWidget* modal)
+MessageDialog* ModalAnswerer::BoxOf(QWidget* modal)
 {
-    return qobject_cast<MessageBox*>(modal);
+    return qobject_cast<MessageDialog*>(modal);
 }
 
-SeenBox ModalAnswerer::Read(MessageBox* box)
+SeenBox ModalAnswerer::Read(MessageDialog* box)
 {
     SeenBox seen;
     seen.text = box->text();
@@ -53,7 +53,7 @@ SeenBox ModalAnswerer::Read(MessageBox* box)
 void ModalAnswerer::Press(const QString& buttonText, std::function<void()> whileUp)
 {
     Then([this, buttonText, whileUp](QWidget* modal) {
-        MessageBox* box = BoxOf(modal);
+        MessageDialog* box = BoxOf(modal);
         if (!box) {
             unexpected_ << QStringLiteral("not a message box: %1").arg(modal->metaObject()->className());
             static_cast<QDialog*>(modal)->reject();
@@ -69,7 +69,7 @@ void ModalAnswerer::Press(const QString& buttonText, std::function<void()> while
     });
 }
 
-bool ModalAnswerer::Click(MessageBox* box, const QString& buttonText)
+bool ModalAnswerer::Click(MessageDialog* box, const QString& buttonText)
 {
     for (QAbstractButton* button : box->buttons()) {
         if (button->text().remove(QLatin1Char('&')) == buttonText) {
@@ -118,7 +118,7 @@ void ModalAnswerer::Poll()
     }
     if (++lonelyPolls_ > 400) {
         QString text = modal->windowTitle();
-        if (MessageBox* box = BoxOf(modal))
+        if (MessageDialog* box = BoxOf(modal))
             text += QStringLiteral(": ") + box->text();
         unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
         lonely_ = nullptr;

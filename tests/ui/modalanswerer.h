@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace yamanero {
-class MessageBox;
+class MessageDialog;
 }
 
 namespace yamanero::test {
@@ -51,12 +51,12 @@ public:
     const QStringList& Unexpected() const { return unexpected_; }
 
     /// The game's message box as the player sees it; null for any other dialog.
-    static MessageBox* BoxOf(QWidget* modal);
+    static MessageDialog* BoxOf(QWidget* modal);
     /// What the shown box says and shows: its text, title, buttons, the icon if one shows, and
     /// whether all of it is plain text.
-    static SeenBox Read(MessageBox* box);
+    static SeenBox Read(MessageDialog* box);
     /// Clicks the box's button with this text, as the player's mouse would; false if it has none.
-    static bool Click(MessageBox* box, const QString& buttonText);
+    static bool Click(MessageDialog* box, const QString& buttonText);
 
 private:
     void Poll();

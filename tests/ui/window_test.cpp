@@ -8,7 +8,7 @@
 #include "form1.h"
 #include "gameicon.h"
 #include "grouplabel.h"
-#include "messagebox.h"
+#include "messagedialog.h"
 #include "modalanswerer.h"
 #include "scriptedrandom.h"
 #include "texts.h"

@@ -12,31 +12,36 @@
 
 class QAbstractButton;
 class QDialogButtonBox;
-class QScrollArea;
+class QGridLayout;
 
 namespace yamanero {
 
 class MessageText;
 
 /// The game's modal message box: its text as plain text, an optional information icon and OK or
-/// Yes and No. It is never larger than the screen it opens on: long lines wrap, even inside a
-/// word, and a text taller than the screen scrolls between the icon and the buttons, which stay
-/// in view. A screen reader meets it as an alert with its title and its whole text.
-class MessageBox : public QDialog {
+/// Yes and No, laid out with the style's margins and spacings as the toolkit's own message box
+/// is, and answering the keyboard as that box does. It is at least as wide as its title needs on
+/// a window manager's title bar, and never larger than the screen it opens on: long lines wrap,
+/// even inside a word, and a text taller than the screen scrolls between the icon and the
+/// buttons, which stay in view. A screen reader meets it as an alert with its title and its whole
+/// text. The text can be selected with the mouse; Ctrl+C copies the selection, or the whole text
+/// when nothing is selected.
+class MessageDialog : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text)
 public:
-    MessageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
+    MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
 
     /// Opens the box and waits. An empty title shows the application's default title. Anything
     /// but the Yes button on a Yes/No box (Escape, the close button) answers No.
     static Answer Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title);
 
     const QString& text() const { return text_; }
-    Icon icon() const { return icon_; }
     QList<QAbstractButton*> buttons() const;
     /// True when the text is taller than the box can be and scrolls.
     bool Scrolls() const { return scrolls_; }
+    /// The width the box takes so that a window manager can show its whole title: the title in
+    /// the desktop's title-bar font, and room for the buttons of the frame.
+    int TitleWidth() const;
 
     void done(int result) override;
 
@@ -46,15 +51,16 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitTo(const QRect& available, const QMargins& frame);
     void PlaceOverParent(const QRect& available, const QMargins& frame);
 
     QString text_;
-    Icon icon_;
+    QGridLayout* grid_ = nullptr;
+    QWidget* picture_ = nullptr;
     MessageText* textView_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
     QDialogButtonBox* buttonBox_ = nullptr;
     bool scrolls_ = false;
 };

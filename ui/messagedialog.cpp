@@ -1,21 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "messagebox.h"
+#include "messagedialog.h"
 
 #include "displaytext.h"
 #include "messagetext.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGridLayout>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace yamanero {
 
@@ -23,6 +25,13 @@ namespace {
 
 /// Message boxes stay narrow, as desktop message boxes do, and wrap their text.
 constexpr int kSoftWidthLimit = 500;
+/// The indent the toolkit's own message box gives its text: beside its icon, or in place of one.
+constexpr int kIndentBesideIcon = 7;
+constexpr int kIndent = 15;
+/// A title bar's buttons, each about as wide as the bar is high: the window menu at the left and
+/// up to three at the right (minimise, maximise and close), which some window managers put on
+/// every window, boxes included.
+constexpr int kFrameButtons = 4;
 
 QScreen* ScreenFor(const QWidget* parent)
 {
@@ -44,45 +53,49 @@ QMargins FrameOf(const QWidget* parent)
             outer.bottom() - inner.bottom()};
 }
 
+/// A layout's spacing as the style gives it.
+int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
+{
+    if (spacing >= 0)
+        return spacing;
+    return qMax(0, box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation,
+                                               nullptr, box));
+}
+
 } // namespace
 
-MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
+MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
     : QDialog(parent)
     , text_(text)
-    , icon_(icon)
 {
-    setObjectName(QStringLiteral("messageBox"));
+    setObjectName(QStringLiteral("messageDialog"));
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     setModal(true);
     setSizeGripEnabled(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    const int column = icon == Icon::Information ? 1 : 0;
-    if (icon == Icon::Information) {
+    // The grid of the toolkit's own box, with the style's margins and spacings: the icon over two
+    // rows, the indent beside it, the text, and the buttons under all of them.
+    grid_ = new QGridLayout(this);
+    grid_->setSizeConstraint(QLayout::SetFixedSize);
+    const bool hasIcon = icon == Icon::Information;
+    if (hasIcon) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("messageIcon"));
         const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         picture->setPixmap(
             style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(extent, extent));
-        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        grid->addWidget(picture, 0, 0, Qt::AlignTop);
+        picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid_->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
+        picture_ = picture;
     }
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("messageScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setWidgetResizable(false);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setBackgroundRole(QPalette::Window);
-    scroll_->viewport()->setAutoFillBackground(false);
-    textView_ = new MessageText(text_);
-    scroll_->setWidget(textView_);
-    grid->addWidget(scroll_, 0, column, Qt::AlignTop);
+    grid_->addItem(new QSpacerItem(hasIcon ? kIndentBesideIcon : kIndent, 1, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                   0, hasIcon ? 1 : 0, 2, 1);
+    textView_ = new MessageText(text_, this);
+    grid_->addWidget(textView_, 0, hasIcon ? 2 : 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
     buttonBox_ = new QDialogButtonBox(Qt::Horizontal, this);
     buttonBox_->setObjectName(QStringLiteral("messageButtons"));
+    buttonBox_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
     QPushButton* defaultButton = nullptr;
     if (buttons == Buttons::YesNo) {
         defaultButton = buttonBox_->addButton(QDialogButtonBox::Yes);
@@ -104,7 +117,7 @@ MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Ic
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         done(buttonBox_->standardButton(button) == QDialogButtonBox::Yes ? QDialog::Accepted : QDialog::Rejected);
     });
-    grid->addWidget(buttonBox_, 1, 0, 1, column + 1);
+    grid_->addWidget(buttonBox_, 2, 0, 1, grid_->columnCount());
 
     ensurePolished();
     QScreen* screen = ScreenFor(parent);
@@ -114,46 +127,58 @@ MessageBox::MessageBox(QWidget* parent, const QString& text, Buttons buttons, Ic
     PlaceOverParent(available, frame);
 }
 
-QList<QAbstractButton*> MessageBox::buttons() const
+QList<QAbstractButton*> MessageDialog::buttons() const
 {
     return buttonBox_->buttons();
 }
 
-void MessageBox::FitTo(const QRect& available, const QMargins& frame)
+int MessageDialog::TitleWidth() const
 {
-    auto* grid = static_cast<QGridLayout*>(layout());
-    const QMargins margins = grid->contentsMargins();
-    const int spacingX = grid->horizontalSpacing() < 0 ? 6 : grid->horizontalSpacing();
-    const int spacingY = grid->verticalSpacing() < 0 ? 6 : grid->verticalSpacing();
-    int iconWidth = 0;
-    if (QWidget* picture = findChild<QLabel*>(QStringLiteral("messageIcon")))
-        iconWidth = picture->sizeHint().width() + spacingX;
-    const int chromeWidth = margins.left() + margins.right() + iconWidth;
-    const int chromeHeight = margins.top() + margins.bottom() + buttonBox_->sizeHint().height() + spacingY;
+    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int needed = titleFont.horizontalAdvance(windowTitle()) + kFrameButtons * bar;
+    // And never narrower than the toolkit's own box makes itself for the same title.
+    const QFontMetrics toolkitFont(QApplication::font("QMdiSubWindowTitleBar"));
+    return qMax(needed, toolkitFont.horizontalAdvance(windowTitle()) + 50);
+}
 
-    // The whole box, frame included, stays inside the screen's available area.
-    const int roomWidth = available.width() - frame.left() - frame.right() - chromeWidth;
+void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
+{
+    const QMargins margins = grid_->contentsMargins();
+    const int spacingX = SpacingOf(this, grid_->horizontalSpacing(), Qt::Horizontal);
+    const int spacingY = SpacingOf(this, grid_->verticalSpacing(), Qt::Vertical);
+    int chromeWidth = margins.left() + margins.right() + spacingX;
+    if (picture_)
+        chromeWidth += picture_->sizeHint().width() + spacingX + kIndentBesideIcon;
+    else
+        chromeWidth += kIndent;
+    // The row under the text, which holds only the indent, puts two spacings above the buttons.
+    const int chromeHeight = margins.top() + margins.bottom() + 2 * spacingY + buttonBox_->sizeHint().height();
+
+    // As wide as the text needs up to the soft limit, and as the buttons and the title need; the
+    // whole box, frame included, stays inside the screen's available area.
+    const int roomWidth = available.width() - frame.left() - frame.right();
     const int roomHeight = available.height() - frame.top() - frame.bottom() - chromeHeight;
-    const int widest = qMax(1, qMin(qMax(qMin(available.width() / 2, kSoftWidthLimit) - chromeWidth, 1), roomWidth));
+    const int softWidth = qMin(available.width() / 2, kSoftWidthLimit);
+    int width = chromeWidth + qMin(textView_->NaturalWidth(), qMax(1, softWidth - chromeWidth));
+    width = std::max({width, margins.left() + margins.right() + buttonBox_->sizeHint().width(), TitleWidth()});
+    width = qMin(width, roomWidth);
+    // The text takes all the width the box has, as the toolkit's own box gives it.
+    const int textWidth = qMax(1, width - chromeWidth);
 
-    int textWidth = qMin(textView_->NaturalWidth(), widest);
     int textHeight = textView_->HeightAt(textWidth);
-    QSize area(textWidth, textHeight);
     scrolls_ = textHeight > roomHeight;
     if (scrolls_) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_->verticalScrollBar());
-        textWidth = qMax(1, qMin(textWidth, widest - bar));
-        textHeight = textView_->HeightAt(textWidth);
-        area = QSize(textWidth + bar, qMax(1, roomHeight));
+        textHeight = qMax(1, roomHeight);
+        textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // The text can be read with the keyboard too, once the player tabs to it.
-        scroll_->setFocusPolicy(Qt::TabFocus);
+        textView_->setFocusPolicy(Qt::StrongFocus);
     }
-    textView_->resize(textWidth, textHeight);
-    scroll_->setFixedSize(area);
+    textView_->setFixedSize(textWidth, textHeight);
     adjustSize();
 }
 
-void MessageBox::PlaceOverParent(const QRect& available, const QMargins& frame)
+void MessageDialog::PlaceOverParent(const QRect& available, const QMargins& frame)
 {
     QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
@@ -170,7 +195,7 @@ void MessageBox::PlaceOverParent(const QRect& available, const QMargins& frame)
     move(outer.topLeft());
 }
 
-void MessageBox::showEvent(QShowEvent* event)
+void MessageDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     for (QAbstractButton* button : buttons()) {
@@ -179,22 +204,42 @@ void MessageBox::showEvent(QShowEvent* event)
     }
 }
 
-void MessageBox::done(int result)
+void MessageDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        textView_->CopyToClipboard();
+        return;
+    }
+    // As in the toolkit's own box, a button's access key answers without Alt too: y for Yes, n for
+    // No, o for OK.
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        for (QAbstractButton* button : buttons()) {
+            const QKeySequence mnemonic = button->shortcut();
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageDialog::done(int result)
 {
     emit Closing();
     QDialog::done(result);
 }
 
-Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer MessageDialog::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     int result = QDialog::Rejected;
     {
-        MessageBox box(parent, ToDisplay(text), buttons, icon, QString::fromStdString(title));
+        MessageDialog box(parent, ToDisplay(text), buttons, icon, QString::fromStdString(title));
         // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
         // away even where no window manager does it: asked while the box still has the focus, the
         // display server takes the request; asked after, it may drop it as out of date.
         if (parent) {
-            QObject::connect(&box, &MessageBox::Closing, parent, [parent] {
+            QObject::connect(&box, &MessageDialog::Closing, parent, [parent] {
                 if (parent->isVisible())
                     parent->activateWindow();
             });

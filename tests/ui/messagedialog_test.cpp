@@ -1,0 +1,435 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's message box against the toolkit's own, shown with the same texts in the same run:
+// the same spacing and size, wider only where its title needs it; the same answers to the
+// keyboard, letter keys included; and text that can be selected and copied, all of it when
+// nothing is selected.
+
+#include "form1.h"
+#include "messagedialog.h"
+#include "messagetext.h"
+#include "modalanswerer.h"
+#include "module1.h"
+#include "qtstartupdialogs.h"
+#include "scriptedrandom.h"
+#include "windowdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+using namespace yamanero;
+
+namespace {
+
+/// Where a box puts its parts, relative to the box.
+struct BoxLayout {
+    QSize size;
+    QRect text;
+    QRect icon; ///< null without an icon
+    QRect buttons;
+};
+
+QRect PlaceIn(const QWidget* widget, const QWidget* box)
+{
+    return widget ? QRect(widget->mapTo(box, QPoint(0, 0)), widget->size()) : QRect();
+}
+
+BoxLayout LayoutOf(MessageDialog* box)
+{
+    auto* icon = box->findChild<QLabel*>(QStringLiteral("messageIcon"));
+    return {box->size(), PlaceIn(box->findChild<MessageText*>(), box), PlaceIn(icon, box),
+            PlaceIn(box->findChild<QDialogButtonBox*>(), box)};
+}
+
+BoxLayout LayoutOf(QMessageBox* box)
+{
+    auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    return {box->size(), PlaceIn(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), box),
+            PlaceIn(icon && icon->isVisible() ? icon : nullptr, box),
+            PlaceIn(box->findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox")), box)};
+}
+
+QString Describe(const BoxLayout& layout)
+{
+    auto rect = [](const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    return QStringLiteral("box %1x%2, text %3, icon %4, buttons %5")
+        .arg(layout.size.width())
+        .arg(layout.size.height())
+        .arg(rect(layout.text), rect(layout.icon), rect(layout.buttons));
+}
+
+/// The toolkit's own box with what ours shows: text, title, icon and buttons.
+std::unique_ptr<QMessageBox> ToolkitBoxLike(MessageDialog* ours, QWidget* parent)
+{
+    const test::SeenBox seen = test::ModalAnswerer::Read(ours);
+    const QMessageBox::StandardButtons buttons
+        = seen.buttons.contains(QStringLiteral("Yes")) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    auto theirs = std::make_unique<QMessageBox>(seen.icon, ours->windowTitle(), seen.text, buttons, parent);
+    theirs->setTextFormat(Qt::PlainText);
+    return theirs;
+}
+
+/// How the toolkit's box and ours differ, empty when they agree: the same place and size for
+/// every part, except that ours may be wider, and then exactly as wide as its title needs, its
+/// text taking the width that it gains.
+QString Differences(MessageDialog* ours, QWidget* parent)
+{
+    std::unique_ptr<QMessageBox> toolkit = ToolkitBoxLike(ours, parent);
+    toolkit->show();
+    if (!QTest::qWaitForWindowExposed(toolkit.get()))
+        return QStringLiteral("the toolkit's box never showed");
+    const BoxLayout mine = LayoutOf(ours);
+    const BoxLayout theirs = LayoutOf(toolkit.get());
+    toolkit->hide();
+    const int wider = mine.size.width() - theirs.size.width();
+    BoxLayout expected = theirs;
+    expected.size.rwidth() += qMax(0, wider);
+    expected.text.setWidth(theirs.text.width() + qMax(0, wider));
+    expected.buttons.setWidth(theirs.buttons.width() + qMax(0, wider));
+    QStringList problems;
+    if (wider < 0 || (wider > 0 && mine.size.width() != ours->TitleWidth()))
+        problems << QStringLiteral("width %1, the toolkit's %2, the title's %3")
+                        .arg(mine.size.width())
+                        .arg(theirs.size.width())
+                        .arg(ours->TitleWidth());
+    if (mine.size != expected.size || mine.text != expected.text || mine.icon != expected.icon
+        || mine.buttons != expected.buttons)
+        problems << QStringLiteral("ours: %1\nexpected: %2\nthe toolkit's: %3")
+                        .arg(Describe(mine), Describe(expected), Describe(theirs));
+    return problems.join(QChar('\n'));
+}
+
+/// What a box answered to something done while it was up: its answer, or "stays" when it did not
+/// close.
+QString Outcome(bool closed, const QString& answer)
+{
+    return closed ? answer : QStringLiteral("stays");
+}
+
+QString NameOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        return QStringLiteral("Yes");
+    case Answer::No:
+        return QStringLiteral("No");
+    case Answer::Ok:
+        break;
+    }
+    return QStringLiteral("OK");
+}
+
+QString NameOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return QStringLiteral("Yes");
+    case QMessageBox::No:
+        return QStringLiteral("No");
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    default:
+        return QStringLiteral("button %1").arg(button);
+    }
+}
+
+/// The widget of a box's text, where a click selects or takes the focus.
+QWidget* TextOf(QWidget* box)
+{
+    if (auto* ours = box->findChild<MessageText*>())
+        return ours->viewport();
+    return box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+/// The point of the text view at a character of the text.
+QPoint PointAt(MessageText* view, int position)
+{
+    QTextCursor cursor(view->document());
+    cursor.setPosition(position);
+    const QRect at = view->cursorRect(cursor);
+    return {at.left(), at.center().y()};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Buttons)
+
+class MessageDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::ModalAnswerer> answerer_;
+    QStringList problems_;
+
+    void CheckAnswered()
+    {
+        QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
+        QCOMPARE(answerer_->Pending(), 0);
+    }
+    /// Compares the box with the toolkit's own and checks that it stands centred over the game
+    /// window, then presses its button.
+    void CompareThenPress(const QString& button, QWidget* window)
+    {
+        answerer_->Then([this, button, window](QWidget* modal) {
+            MessageDialog* box = test::ModalAnswerer::BoxOf(modal);
+            if (!box) {
+                problems_ << QStringLiteral("not our box: %1").arg(modal->windowTitle());
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            const QString differences = Differences(box, window);
+            if (!differences.isEmpty())
+                problems_ << box->windowTitle() + QStringLiteral(": ") + box->text().left(40) + QChar('\n') + differences;
+            if (window) {
+                const QPoint offset = box->frameGeometry().center() - window->frameGeometry().center();
+                if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1)
+                    problems_ << QStringLiteral("\"%1\" is off the window's centre by %2,%3")
+                                     .arg(box->text().left(40))
+                                     .arg(offset.x())
+                                     .arg(offset.y());
+            }
+            test::ModalAnswerer::Click(box, button);
+        });
+    }
+
+    /// Presses the key on the next box, with the focus on its text if asked, and tells whether
+    /// the box closed.
+    void PressOnTheNextBox(bool& closed, int key, int modifiers, bool clickTheTextFirst)
+    {
+        closed = false;
+        answerer_->Then([&closed, key, modifiers, clickTheTextFirst](QWidget* modal) {
+            modal->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+            if (clickTheTextFirst) {
+                QTest::mouseClick(TextOf(modal), Qt::LeftButton, {}, QPoint(2, 2));
+                QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+            }
+            QWidget* focused = modal->focusWidget() ? modal->focusWidget() : modal;
+            QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            // A letter key clicks its button as the mouse would, after a short flash.
+            closed = QTest::qWaitFor([&] { return !modal->isVisible(); }, 500);
+            if (!closed)
+                static_cast<QDialog*>(modal)->reject();
+        });
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init()
+    {
+        problems_.clear();
+        answerer_ = std::make_unique<test::ModalAnswerer>();
+    }
+    void cleanup() { answerer_.reset(); }
+
+    void theGamesBoxesAreSpacedAndSizedAsTheToolkitsOwn()
+    {
+        // The refusal of an empty nickname, before any window.
+        answerer_->TypeNickname(QString());
+        CompareThenPress(QStringLiteral("OK"), nullptr);
+        QtStartupDialogs dialogs;
+        std::string strNickname;
+        QVERIFY(!Module1Main(dialogs, strNickname));
+        CheckAnswered();
+
+        // "Tama!" five times, then the final-answer question, then the friend's call.
+        test::ScriptedRandom random;
+        random.SetFallback(0.0);
+        Form1 form(random, "Juan");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int tick = 0; tick < 30; ++tick)
+            form.GetGame().Timer1_Timer();
+        test::WindowDriver player(form);
+        for (int won = 0; won < 5; ++won) {
+            CompareThenPress(QStringLiteral("OK"), &form);
+            player.ClickAt(player.Choice(0)); // every draw is 0: right on A
+        }
+        CompareThenPress(QStringLiteral("Yes"), &form);
+        CompareThenPress(QStringLiteral("OK"), &form);
+        player.ClickAt(player.Choice(0));
+        CompareThenPress(QStringLiteral("OK"), &form);
+        player.ClickAt(player.Marker(1));
+        CheckAnswered();
+        QCOMPARE(answerer_->Seen().size(), std::size_t(0)); // every box was read here instead
+        QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("\n\n"))));
+        QCOMPARE(form.GetGame().State().intLevel, 6);
+        QCOMPARE(QString::fromStdString(form.CrossText(1)), QStringLiteral("X"));
+    }
+
+    void aBoxIsWideEnoughForItsTitleOnATitleBar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("againstTheToolkits");
+        QTest::newRow("\"Tama!\"") << QStringLiteral("Tama!") << QStringLiteral("Yamanero") << "wider";
+        QTest::newRow("a short text, a long title")
+            << QStringLiteral("OK, computer alisin ang dalawang mali!")
+            << QStringLiteral("Ask The Audience, Phone A Friend and Fifty-Fifty") << "wider";
+        QTest::newRow("a text wider than its title")
+            << QStringLiteral("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!") << QStringLiteral("50-50")
+            << "as wide";
+        // Ours then stays inside the screen with its frame, where the toolkit's box fills the screen
+        // and its frame hangs over.
+        QTest::newRow("a title wider than the screen") << QStringLiteral("Tama!") << QString(2000, QChar('W')) << "";
+    }
+
+    void aBoxIsWideEnoughForItsTitleOnATitleBar()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, againstTheToolkits);
+        // A window to open over, whose frame tells what frame the box will have.
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MessageDialog box(&window, text, Buttons::Ok, Icon::Information, title);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QRect available = box.screen()->availableGeometry();
+        const int frame = window.frameGeometry().width() - window.width();
+        // The title in the desktop's title-bar font, a window menu and three buttons beside it.
+        const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+        QVERIFY(box.TitleWidth() >= titleFont.horizontalAdvance(title) + 4 * bar);
+        QVERIFY(box.width() >= qMin(box.TitleWidth(), available.width() - frame));
+        QVERIFY(available.contains(box.frameGeometry()));
+
+        if (againstTheToolkits.isEmpty())
+            return;
+        std::unique_ptr<QMessageBox> toolkit = ToolkitBoxLike(&box, &window);
+        toolkit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toolkit.get()));
+        if (againstTheToolkits == QLatin1String("wider"))
+            QVERIFY2(box.width() > toolkit->width(),
+                     qPrintable(QStringLiteral("%1 against %2").arg(box.width()).arg(toolkit->width())));
+        else
+            QCOMPARE(box.width(), toolkit->width());
+        QCOMPARE(box.height(), toolkit->height());
+    }
+
+    void keysAnswerAsTheToolkitsBoxAnswersThem_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("clickTheTextFirst");
+        QTest::addColumn<QString>("answer");
+        const int none = Qt::NoModifier;
+        QTest::newRow("y") << Buttons::YesNo << int(Qt::Key_Y) << none << false << "Yes";
+        QTest::newRow("n") << Buttons::YesNo << int(Qt::Key_N) << none << false << "No";
+        QTest::newRow("Shift+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ShiftModifier) << false << "Yes";
+        QTest::newRow("y with the focus on the text") << Buttons::YesNo << int(Qt::Key_Y) << none << true << "Yes";
+        QTest::newRow("n with the focus on the text") << Buttons::YesNo << int(Qt::Key_N) << none << true << "No";
+        QTest::newRow("Alt+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::AltModifier) << false << "Yes";
+        QTest::newRow("Alt+N") << Buttons::YesNo << int(Qt::Key_N) << int(Qt::AltModifier) << false << "No";
+        QTest::newRow("Enter") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "Yes";
+        QTest::newRow("Enter with the focus on the text") << Buttons::YesNo << int(Qt::Key_Return) << none << true << "Yes";
+        QTest::newRow("Escape") << Buttons::YesNo << int(Qt::Key_Escape) << none << false << "No";
+        QTest::newRow("Escape with the focus on the text") << Buttons::YesNo << int(Qt::Key_Escape) << none << true << "No";
+        QTest::newRow("another letter") << Buttons::YesNo << int(Qt::Key_X) << none << false << "stays";
+        QTest::newRow("Ctrl+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ControlModifier) << false << "stays";
+        QTest::newRow("o on OK, whose caption has no access key") << Buttons::Ok << int(Qt::Key_O) << none << false
+                                                                  << "stays";
+        QTest::newRow("y on OK") << Buttons::Ok << int(Qt::Key_Y) << none << false << "stays";
+        QTest::newRow("Escape on OK") << Buttons::Ok << int(Qt::Key_Escape) << none << false << "OK";
+    }
+
+    void keysAnswerAsTheToolkitsBoxAnswersThem()
+    {
+        QFETCH(Buttons, buttons);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, clickTheTextFirst);
+        QFETCH(QString, answer);
+
+        bool closed = false;
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
+        const QString text = QStringLiteral("Is that your final answer?");
+        const Answer ours = MessageDialog::Show(nullptr, text.toStdString(), buttons, Icon::None, "Yamanero");
+        CheckAnswered();
+        QCOMPARE(Outcome(closed, NameOf(ours)), answer);
+
+        // The toolkit's own box does the same.
+        QMessageBox toolkit(QMessageBox::NoIcon, QStringLiteral("Yamanero"), text,
+                            buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
+        const int theirs = toolkit.exec();
+        CheckAnswered();
+        QCOMPARE(Outcome(closed, NameOf(theirs)), answer);
+    }
+
+    void theCloseButtonAnswersNoToAQuestion()
+    {
+        for (Buttons buttons : {Buttons::YesNo, Buttons::Ok}) {
+            answerer_->Then([](QWidget* modal) { modal->close(); });
+            const Answer answer = MessageDialog::Show(nullptr, "Do you want to play again?", buttons, Icon::None, "Yamanero.");
+            CheckAnswered();
+            QCOMPARE(answer, buttons == Buttons::YesNo ? Answer::No : Answer::Ok);
+        }
+    }
+
+    void ctrlCCopiesTheSelectionOrElseTheWholeTextAsPlainText()
+    {
+        // Two lines, markup that shows literally, a run of spaces and a no-break space.
+        const QString text = QStringLiteral("Juan: Ang tanong, <b>x</b>?\nFriend:   I think it's A.\u00a0Sure.");
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Phone A Friend"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        auto copy = [&] {
+            clipboard->clear();
+            QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+            QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+            return clipboard->text();
+        };
+        auto onlyPlainText = [&] { return clipboard->mimeData()->formats() == QStringList{QStringLiteral("text/plain")}; };
+
+        // Nothing selected, the focus on OK: all of it.
+        QCOMPARE(qobject_cast<QAbstractButton*>(box.focusWidget())->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
+        QCOMPARE(copy(), text);
+        QVERIFY(onlyPlainText());
+
+        // Dragged with the mouse from "<b>" on the first line to "I think" on the second.
+        auto* view = box.findChild<MessageText*>();
+        const int from = text.indexOf(QStringLiteral("<b>"));
+        const int to = text.indexOf(QStringLiteral(" it's"));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, PointAt(view, from));
+        QTest::mouseMove(view->viewport(), PointAt(view, to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
+        QCOMPARE(copy(), text.mid(from, to - from));
+        QVERIFY(onlyPlainText());
+        // The same from the keyboard focus on the button.
+        QTest::keyClick(&box, Qt::Key_Tab);
+        QVERIFY(qobject_cast<QAbstractButton*>(box.focusWidget()));
+        QCOMPARE(copy(), QStringLiteral("<b>x</b>?\nFriend:   I think"));
+
+        // A click puts the selection away: all of it again, with the focus on the text.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointAt(view, 3));
+        QCOMPARE(box.focusWidget(), view);
+        QCOMPARE(copy(), text);
+        // Across the no-break space, which stays what it is.
+        const int space = text.indexOf(QChar(0x00a0));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, PointAt(view, space - 2));
+        QTest::mouseMove(view->viewport(), PointAt(view, space + 3));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, space + 3));
+        QCOMPARE(copy(), text.mid(space - 2, 5));
+        box.accept();
+    }
+};
+
+QTEST_MAIN(MessageDialogTest)
+#include "messagedialog_test.moc"
