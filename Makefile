@@ -53,8 +53,12 @@ test-debian:
 	@sh scripts/install-deps.sh only debootstrap git
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
 
-# The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb
-package: deps build
+# The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb. Like
+# make play, it builds only what goes into the package.
+package:
+	@sh scripts/install-deps.sh package
+	@test -f $(BUILD_DIR)/CMakeCache.txt || $(CONFIGURE) -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero yamanero_docs
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # The README's picture of the window, painted offscreen at a scripted moment of play.

@@ -37,7 +37,7 @@ test)
     ;;
 package)
     make package WERROR=ON JOBS="$JOBS"
-    sh scripts/install-deps.sh only $SMOKE_PACKAGES xvfb x11-utils
+    sh scripts/install-deps.sh only $SMOKE_PACKAGES xvfb x11-utils $( [ -n "$SHOTS" ] && echo x11-apps )
     env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ./build/yamanero_*.deb
     Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
     xvfb=$!

@@ -6,23 +6,26 @@
 # runs no apt at all.
 #   install-deps.sh play [PACKAGE...]   the game alone (make play)
 #   install-deps.sh build [PACKAGE...]  the game, its tests, tools and benchmark (make build, check)
-#   install-deps.sh test [PACKAGE...]   all that, and the packaging checks (make test, package)
+#   install-deps.sh package [PACKAGE...] the game and what makes its package (make package)
+#   install-deps.sh test [PACKAGE...]   all of these, and the packaging checks (make test)
 #   install-deps.sh only PACKAGE...     just the packages named
 # The same names resolve on Debian 12, 13 and unstable.
 set -eu
 
 PLAY="cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation"
 BUILD="$PLAY pkg-config qt6-base-private-dev libgtest-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev git"
-TEST="$BUILD desktop-file-utils appstream dpkg-dev file binutils reuse lintian diffoscope-minimal"
+PACKAGE="$PLAY dpkg-dev file"
+TEST="$BUILD $PACKAGE desktop-file-utils appstream binutils reuse lintian diffoscope-minimal"
 
 group=${1:-test}
 [ $# -gt 0 ] && shift
 case "$group" in
     play) PACKAGES=$PLAY ;;
     build) PACKAGES=$BUILD ;;
+    package) PACKAGES=$PACKAGE ;;
     test) PACKAGES=$TEST ;;
     only) PACKAGES="" ;;
-    *) echo "usage: install-deps.sh play|build|test [PACKAGE...] | only PACKAGE..." >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh play|build|package|test [PACKAGE...] | only PACKAGE..." >&2; exit 2 ;;
 esac
 PACKAGES="$PACKAGES $*"
 

@@ -11,7 +11,9 @@
 # HEAD, and installs the rest itself through the project's own install script. The releases run
 # side by side; each prints one line of results, and the exit status is non-zero if any failed.
 # DIR (default /var/tmp/yamanero-debian) keeps a cache of base systems and downloaded packages
-# between runs, the logs of the last run, and, while a run lasts, the systems themselves.
+# between runs, the logs of the last run, and, while a run lasts, the systems themselves. With
+# SHOTS=1 in the environment, the package and Wayland checks leave pictures of the window and of a
+# box in DIR/shots/RELEASE (X11 ones as .xwd: convert x11-window.xwd x11-window.png).
 # Everything mounted is mounted in a mount namespace of the run's own, so it goes away with the
 # run however that ends.
 set -eu
@@ -107,7 +109,9 @@ run_release() {
     for check in $(echo "$checks" | tr ',' ' '); do
         echo "== $check" >>"$log"
         t0=$(date +%s)
-        if in_system "$root" "$log" "cd /root/yamanero && JOBS=$jobs sh scripts/debian-checks.sh $check"; then
+        shots=""
+        [ "${SHOTS:-}" = 1 ] && shots="SHOTS=/root/shots" && mkdir -p "$root/root/shots"
+        if in_system "$root" "$log" "cd /root/yamanero && JOBS=$jobs $shots sh scripts/debian-checks.sh $check"; then
             outcome="passed"
         else
             outcome="FAILED"
@@ -124,6 +128,11 @@ run_release() {
     done
     versions=$(chroot "$root" sh -c "dpkg-query -W -f='Qt \${Version}' libqt6core6t64 2>/dev/null || dpkg-query -W -f='Qt \${Version}' libqt6core6 2>/dev/null; echo; gcc -dumpfullversion 2>/dev/null" \
         | sed -n '1s/+.*//p; 2s/^/GCC /p' | tr '\n' ' ' | sed 's/ $//')
+    if [ -d "$root/root/shots" ]; then
+        rm -rf "$work/shots/$release"
+        mkdir -p "$work/shots"
+        cp -r "$root/root/shots" "$work/shots/$release"
+    fi
     t=$(( $(date +%s) - started ))
     echo "$name [$versions]: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s${results}$( [ $failed -eq 0 ] || echo "; log: $log")"
     [ $failed -eq 0 ] && rm -rf "$root"
