@@ -61,8 +61,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&stage));
         for (const QString& name : screens) {
             QScreen* screen = ScreenNamed(name);
-            stage.move(screen->geometry().topLeft() + QPoint(20, 20));
+            const QPoint place = screen->geometry().topLeft() + QPoint(20, 20);
+            stage.move(place);
             QTRY_COMPARE(stage.screen(), screen);
+            // Newer Qt first reads the window's old size in device pixels at the new density (a
+            // 2x screen makes it half as large) and restores the fixed size an event later.
+            QTRY_COMPARE(stage.geometry(), QRect(place, QSize(642, 449)));
             stage.repaint();
         }
 

@@ -91,6 +91,8 @@ private slots:
     void windowOpensCentredOnTheScreen()
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // A window larger than the screen cannot be seen centred: the platform moves it.
+        QVERIFY2(screen.contains(Form().frameGeometry()), "the screen is too small for the window");
         const QPoint offset = Form().geometry().center() - screen.center();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                  qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
