@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the opening of a game on a real desktop through the accessibility bus, as an assistive
 tool would: types a nickname into the start-up dialog, waits for the game window and its 642 x 449
-client area, opens and closes an About box, and ends the game with Exit, which must end the program
-with status 0. Works on X and on Wayland alike (nothing here needs to place or find a window by
+client area, opens and closes an About box (and, when pictures are asked for, the friend's call),
+and ends the game with Exit, which must end the program with status 0. Works on X and on Wayland alike (nothing here needs to place or find a window by
 its position).
 
     desktop_smoke.py PROGRAM [LOG]
@@ -153,25 +153,34 @@ def main():
         time.sleep(6)  # the intro sweep, so that the picture shows the first question
         shoot("window")
 
-        author = wait_for("About the Author command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "About the Author", showing=False))
-        press(author, answered=False)
-
-        def about_box():
+        def box_titled(title):
             for window in top_windows(app):
-                if window.getState().contains(pyatspi.STATE_SHOWING) and window.name == "About The Author":
+                if window.getState().contains(pyatspi.STATE_SHOWING) and window.name == title:
                     return window
             return None
 
-        box = wait_for("About The Author box", about_box)
-        time.sleep(0.5)
-        shoot("box")
-        press(wait_for("OK button of the box", lambda: find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")))
-        deadline = time.monotonic() + 10
-        while about_box() is not None:
-            if time.monotonic() > deadline:
-                fail("the About box did not close")
-            time.sleep(0.1)
-        step("the About The Author box opened and closed")
+        def open_and_close(title, shot):
+            box = wait_for(f"{title} box", lambda: box_titled(title))
+            time.sleep(0.5)
+            shoot(shot)
+            press(wait_for(f"OK button of the {title} box", lambda: find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")))
+            deadline = time.monotonic() + 10
+            while box_titled(title) is not None:
+                if time.monotonic() > deadline:
+                    fail(f"the {title} box did not close")
+                time.sleep(0.1)
+            step(f"the {title} box opened and closed")
+
+        author = wait_for("About the Author command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "About the Author", showing=False))
+        press(author, answered=False)
+        open_and_close("About The Author", "box")
+
+        # The longest box of a game's start, with the nickname in it, for the pictures.
+        if os.environ.get("SMOKE_SHOT"):
+            friend = wait_for("phone-a-friend marker", lambda: next(
+                (node for node in descendants(frame) if node.name == "Phone a friend"), None))
+            press(friend)
+            open_and_close("Phone A Friend", "friend")
 
         press(wait_for("Exit command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", showing=False)),
               answered=False)
