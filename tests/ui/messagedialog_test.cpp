@@ -6,6 +6,7 @@
 // keyboard, letter keys included; and text that can be selected and copied, all of it when
 // nothing is selected.
 
+#include "accessiblefactory.h"
 #include "form1.h"
 #include "messagedialog.h"
 #include "messagetext.h"
@@ -16,6 +17,7 @@
 #include "windowdriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -224,7 +226,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallAccessibleFactory();
+    }
     void init()
     {
         problems_.clear();
@@ -412,6 +418,14 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
         QCOMPARE(copy(), text.mid(from, to - from));
         QVERIFY(onlyPlainText());
+        // A screen reader finds the same selection in the text it reads.
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->characterCount(), int(text.size()));
+        QCOMPARE(read->selectionCount(), 1);
+        int start = -1, end = -1;
+        read->selection(0, &start, &end);
+        QCOMPARE(read->text(start, end), text.mid(from, to - from));
         // The same from the keyboard focus on the button.
         QTest::keyClick(&box, Qt::Key_Tab);
         QVERIFY(qobject_cast<QAbstractButton*>(box.focusWidget()));
