@@ -8,6 +8,7 @@
 #include "grouplabelaccessible.h"
 #include "messagedialog.h"
 #include "messagetext.h"
+#include "messagetextaccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -22,7 +23,7 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
     // The box's text is a paragraph, not a label: the reader hears it as the label of the focused
     // button, and would otherwise read it twice.
     if (auto* text = qobject_cast<MessageText*>(object))
-        return new QAccessibleWidget(text, QAccessible::Paragraph);
+        return new MessageTextAccessible(text);
     if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;

@@ -58,8 +58,8 @@ int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
 {
     if (spacing >= 0)
         return spacing;
-    return qMax(0, box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation,
-                                               nullptr, box));
+    return qMax(
+        0, box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation, nullptr, box));
 }
 
 } // namespace
@@ -88,8 +88,8 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
         grid_->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
         picture_ = picture;
     }
-    grid_->addItem(new QSpacerItem(hasIcon ? kIndentBesideIcon : kIndent, 1, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                   0, hasIcon ? 1 : 0, 2, 1);
+    grid_->addItem(new QSpacerItem(hasIcon ? kIndentBesideIcon : kIndent, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0,
+                   hasIcon ? 1 : 0, 2, 1);
     textView_ = new MessageText(text_, this);
     grid_->addWidget(textView_, 0, hasIcon ? 2 : 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
 
@@ -230,7 +230,8 @@ void MessageDialog::done(int result)
     QDialog::done(result);
 }
 
-Answer MessageDialog::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer MessageDialog::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon,
+                           const std::string& title)
 {
     int result = QDialog::Rejected;
     {

@@ -6,6 +6,7 @@
 // keyboard, letter keys included; and text that can be selected and copied, all of it when
 // nothing is selected.
 
+#include "accessiblefactory.h"
 #include "form1.h"
 #include "messagedialog.h"
 #include "messagetext.h"
@@ -16,6 +17,7 @@
 #include "windowdriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -61,7 +63,9 @@ BoxLayout LayoutOf(QMessageBox* box)
 
 QString Describe(const BoxLayout& layout)
 {
-    auto rect = [](const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+    auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
     return QStringLiteral("box %1x%2, text %3, icon %4, buttons %5")
         .arg(layout.size.width())
         .arg(layout.size.height())
@@ -189,7 +193,8 @@ private:
             }
             const QString differences = Differences(box, window);
             if (!differences.isEmpty())
-                problems_ << box->windowTitle() + QStringLiteral(": ") + box->text().left(40) + QChar('\n') + differences;
+                problems_ << box->windowTitle() + QStringLiteral(": ") + box->text().left(40) + QChar('\n')
+                        + differences;
             if (window) {
                 const QPoint offset = box->frameGeometry().center() - window->frameGeometry().center();
                 if (qAbs(offset.x()) > 1 || qAbs(offset.y()) > 1)
@@ -224,7 +229,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        InstallAccessibleFactory();
+    }
     void init()
     {
         problems_.clear();
@@ -277,8 +286,8 @@ private slots:
             << QStringLiteral("OK, computer alisin ang dalawang mali!")
             << QStringLiteral("Ask The Audience, Phone A Friend and Fifty-Fifty") << "wider";
         QTest::newRow("a text wider than its title")
-            << QStringLiteral("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!") << QStringLiteral("50-50")
-            << "as wide";
+            << QStringLiteral("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!")
+            << QStringLiteral("50-50") << "as wide";
         // Ours then stays inside the screen with its frame, where the toolkit's box fills the screen
         // and its frame hangs over.
         QTest::newRow("a title wider than the screen") << QStringLiteral("Tama!") << QString(2000, QChar('W')) << "";
@@ -335,13 +344,15 @@ private slots:
         QTest::newRow("Alt+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::AltModifier) << false << "Yes";
         QTest::newRow("Alt+N") << Buttons::YesNo << int(Qt::Key_N) << int(Qt::AltModifier) << false << "No";
         QTest::newRow("Enter") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "Yes";
-        QTest::newRow("Enter with the focus on the text") << Buttons::YesNo << int(Qt::Key_Return) << none << true << "Yes";
+        QTest::newRow("Enter with the focus on the text")
+            << Buttons::YesNo << int(Qt::Key_Return) << none << true << "Yes";
         QTest::newRow("Escape") << Buttons::YesNo << int(Qt::Key_Escape) << none << false << "No";
-        QTest::newRow("Escape with the focus on the text") << Buttons::YesNo << int(Qt::Key_Escape) << none << true << "No";
+        QTest::newRow("Escape with the focus on the text")
+            << Buttons::YesNo << int(Qt::Key_Escape) << none << true << "No";
         QTest::newRow("another letter") << Buttons::YesNo << int(Qt::Key_X) << none << false << "stays";
         QTest::newRow("Ctrl+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ControlModifier) << false << "stays";
-        QTest::newRow("o on OK, whose caption has no access key") << Buttons::Ok << int(Qt::Key_O) << none << false
-                                                                  << "stays";
+        QTest::newRow("o on OK, whose caption has no access key")
+            << Buttons::Ok << int(Qt::Key_O) << none << false << "stays";
         QTest::newRow("y on OK") << Buttons::Ok << int(Qt::Key_Y) << none << false << "stays";
         QTest::newRow("Escape on OK") << Buttons::Ok << int(Qt::Key_Escape) << none << false << "OK";
     }
@@ -374,7 +385,8 @@ private slots:
     {
         for (Buttons buttons : {Buttons::YesNo, Buttons::Ok}) {
             answerer_->Then([](QWidget* modal) { modal->close(); });
-            const Answer answer = MessageDialog::Show(nullptr, "Do you want to play again?", buttons, Icon::None, "Yamanero.");
+            const Answer answer
+                = MessageDialog::Show(nullptr, "Do you want to play again?", buttons, Icon::None, "Yamanero.");
             CheckAnswered();
             QCOMPARE(answer, buttons == Buttons::YesNo ? Answer::No : Answer::Ok);
         }
@@ -396,10 +408,12 @@ private slots:
             QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
             return clipboard->text();
         };
-        auto onlyPlainText = [&] { return clipboard->mimeData()->formats() == QStringList{QStringLiteral("text/plain")}; };
+        auto onlyPlainText
+            = [&] { return clipboard->mimeData()->formats() == QStringList{QStringLiteral("text/plain")}; };
 
         // Nothing selected, the focus on OK: all of it.
-        QCOMPARE(qobject_cast<QAbstractButton*>(box.focusWidget())->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
+        QCOMPARE(qobject_cast<QAbstractButton*>(box.focusWidget())->text().remove(QLatin1Char('&')),
+                 QStringLiteral("OK"));
         QCOMPARE(copy(), text);
         QVERIFY(onlyPlainText());
 
@@ -412,6 +426,14 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
         QCOMPARE(copy(), text.mid(from, to - from));
         QVERIFY(onlyPlainText());
+        // A screen reader finds the same selection in the text it reads.
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(read);
+        QCOMPARE(read->characterCount(), int(text.size()));
+        QCOMPARE(read->selectionCount(), 1);
+        int start = -1, end = -1;
+        read->selection(0, &start, &end);
+        QCOMPARE(read->text(start, end), text.mid(from, to - from));
         // The same from the keyboard focus on the button.
         QTest::keyClick(&box, Qt::Key_Tab);
         QVERIFY(qobject_cast<QAbstractButton*>(box.focusWidget()));
