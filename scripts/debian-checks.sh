@@ -39,7 +39,9 @@ package)
     make package WERROR=ON JOBS="$JOBS"
     sh scripts/install-deps.sh only $SMOKE_PACKAGES xvfb x11-utils $( [ -n "$SHOTS" ] && echo x11-apps )
     env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ./build/yamanero_*.deb
-    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb.log 2>&1 &
+    # Only the socket in this system's own /tmp: the abstract one is shared by every system on the
+    # machine, so two releases checked side by side would meet on one display.
+    Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp -nolisten local >/tmp/xvfb.log 2>&1 &
     xvfb=$!
     for i in $(seq 1 100); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
     shot=""
