@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace yamanero::test {
@@ -457,6 +458,15 @@ struct CallRow {
 };
 
 class FriendsCall : public ::testing::TestWithParam<CallRow>, protected GameFixture {};
+
+// The game reads the nickname it was given whenever the friend is called, so it must be one that
+// lives on: a temporary does not compile, and a nickname changed after the game was built is the
+// one the call reads.
+static_assert(std::is_constructible_v<Game, GameView&, Random&, std::string&>);
+static_assert(std::is_constructible_v<Game, GameView&, Random&, const std::string&>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, std::string>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, const std::string>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, const char*>);
 
 TEST_P(FriendsCall, ReadsOutTheTwelveLines)
 {

@@ -26,7 +26,9 @@ class Stage;
 class Form1 : public QMainWindow, public GameView {
     Q_OBJECT
 public:
+    /// strNickname must outlive the window: the game reads it whenever a message names the player.
     Form1(Random& random, const std::string& strNickname, QWidget* parent = nullptr);
+    Form1(Random& random, const std::string&& strNickname, QWidget* parent = nullptr) = delete;
 
     Game& GetGame() { return game_; }
     QTimer* Timer() const { return Timer1; }

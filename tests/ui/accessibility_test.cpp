@@ -214,6 +214,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, buttons);
+        // The test opens this box itself and reads it while it stays up.
+        answerer_->Then([](QWidget*) {});
         MessageBox box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

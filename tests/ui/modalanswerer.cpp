@@ -22,6 +22,19 @@ ModalAnswerer::ModalAnswerer()
     poll_.start();
 }
 
+ModalAnswerer::~ModalAnswerer()
+{
+    // Outside a test (a tool, the soak) the caller reads Unexpected() itself.
+    if (!QTest::currentTestFunction())
+        return;
+    if (!unexpected_.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("unplanned: ") + unexpected_.join(QStringLiteral("; "))), __FILE__,
+                     __LINE__);
+    else if (!steps_.empty())
+        QTest::qFail(qPrintable(QStringLiteral("%1 planned dialog(s) never came").arg(steps_.size())), __FILE__,
+                     __LINE__);
+}
+
 MessageBox* ModalAnswerer::BoxOf(QWidget* modal)
 {
     return qobject_cast<MessageBox*>(modal);
@@ -104,26 +117,25 @@ void ModalAnswerer::Poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    if (modal == handled_)
+        return;
+    handled_ = modal;
+    ++met_;
     if (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
-        lonely_ = nullptr;
         step(modal);
         return;
     }
-    // Nobody expected this one: give the test a moment to queue a step, then close it.
-    if (modal != lonely_) {
-        lonely_ = modal;
-        lonelyPolls_ = 0;
-    }
-    if (++lonelyPolls_ > 400) {
-        QString text = modal->windowTitle();
-        if (MessageBox* box = BoxOf(modal))
-            text += QStringLiteral(": ") + box->text();
-        unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
-        lonely_ = nullptr;
-        static_cast<QDialog*>(modal)->reject();
-    }
+    // Nobody planned this one: it goes at once, and the test fails when the answerer goes.
+    QString text = modal->windowTitle();
+    if (MessageBox* box = BoxOf(modal))
+        text += QStringLiteral(": ") + box->text().left(120);
+    unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 } // namespace yamanero::test

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -31,13 +32,16 @@ struct SeenBox {
 
 /// Answers the real modal dialogs while a test waits inside them: it watches for the active
 /// modal widget and hands it to the next queued step. A dialog that shows up with no step
-/// queued is recorded as unexpected and closed, so a test never hangs on it.
+/// queued is recorded as unexpected and closed at once, so a test never hangs on it; and when the
+/// answerer goes, inside a running test, an unexpected dialog or a step no dialog came for fails
+/// that test, whether or not the test asked.
 class ModalAnswerer : public QObject {
     Q_OBJECT
 public:
     using Step = std::function<void(QWidget* modal)>;
 
     ModalAnswerer();
+    ~ModalAnswerer() override;
 
     void Then(Step step) { steps_.push_back(std::move(step)); }
     /// Reads the next message box into Seen() and presses the button with this text.
@@ -49,6 +53,8 @@ public:
     const std::vector<SeenBox>& Seen() const { return seen_; }
     int Pending() const { return static_cast<int>(steps_.size()); }
     const QStringList& Unexpected() const { return unexpected_; }
+    /// Every modal dialog met so far, planned or not.
+    int Met() const { return met_; }
 
     /// The game's message box as the player sees it; null for any other dialog.
     static MessageBox* BoxOf(QWidget* modal);
@@ -65,8 +71,9 @@ private:
     std::deque<Step> steps_;
     std::vector<SeenBox> seen_;
     QStringList unexpected_;
-    QWidget* lonely_ = nullptr;
-    int lonelyPolls_ = 0;
+    /// The dialog last handed to a step or closed: while it stays up it is left alone.
+    QPointer<QWidget> handled_;
+    int met_ = 0;
 };
 
 } // namespace yamanero::test

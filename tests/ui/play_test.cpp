@@ -194,7 +194,7 @@ private slots:
             Click(Marker(i));
         Click(Choice(2));
         QTest::qWait(50);
-        QVERIFY(answerer_->Seen().empty());
+        QCOMPARE(answerer_->Met(), 0);
         QCOMPARE(Marker(0)->text() + Marker(1)->text() + Marker(2)->text(), QString());
         QCOMPARE(TextColour(Choice(2)), QColor(255, 128, 0));
     }
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(!Form().isVisible());
         QVERIFY(!Form().Timer()->isActive());
         QTest::qWait(50);
-        QVERIFY(answerer_->Seen().empty());
+        QCOMPARE(answerer_->Met(), 0);
     }
 
     void aboutBoxesChangeNothing_data()

@@ -35,6 +35,7 @@ private:
     QTemporaryDir dir_;
     QImage picture_;
     test::ScriptedRandom random_;
+    std::string nickname_ = "Juan";
     std::unique_ptr<Form1> form_;
 
 private slots:
@@ -51,7 +52,7 @@ private slots:
 
         // A window of our own, only to know where its controls are.
         random_.SetFallback(0);
-        form_ = std::make_unique<Form1>(random_, "Juan");
+        form_ = std::make_unique<Form1>(random_, nickname_);
     }
 
     void ThePictureIsTheWholeWindowMenuBarIncluded()

@@ -25,7 +25,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <type_traits>
+
 using namespace yamanero;
+
+// The window's game reads the nickname whenever the friend is called: it takes only one that
+// outlives the statement that builds the window.
+static_assert(std::is_constructible_v<Form1, Random&, std::string&>);
+static_assert(!std::is_constructible_v<Form1, Random&, std::string>);
+static_assert(!std::is_constructible_v<Form1, Random&, const char*>);
+static_assert(!std::is_constructible_v<Form1, Random&, const char (&)[5]>);
 
 namespace {
 
@@ -45,6 +54,7 @@ class WindowTest : public QObject {
 
 private:
     std::unique_ptr<test::ScriptedRandom> random_;
+    std::unique_ptr<test::ModalAnswerer> answerer_;
     std::unique_ptr<Form1> form_;
     std::string nickname_ = "Juan";
 
@@ -62,11 +72,16 @@ private slots:
     {
         random_ = std::make_unique<test::ScriptedRandom>();
         random_->SetFallback(0.0);
+        answerer_ = std::make_unique<test::ModalAnswerer>();
         form_ = std::make_unique<Form1>(*random_, nickname_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        form_.reset();
+        answerer_.reset();
+    }
 
     void windowHasItsTitleFixedSizeAndCloseButtonOnly()
     {
@@ -391,16 +406,9 @@ private slots:
         // Back from the call with no box up and the lifeline not yet started.
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(marker->text(), QString());
-        QString title;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                box->accept();
-            }
-        });
-        poll.start(5);
-        QTRY_COMPARE(title, QStringLiteral("Ask The Audience"));
+        answerer_->Press(QStringLiteral("OK"));
+        QTRY_COMPARE(answerer_->Seen().size(), std::size_t(1));
+        QCOMPARE(answerer_->Seen().front().title, QStringLiteral("Ask The Audience"));
         QCOMPARE(marker->text(), QStringLiteral("X"));
         QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
 
@@ -409,11 +417,8 @@ private slots:
         QSignalSpy pressed(choice, &GroupLabel::Pressed);
         QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        poll.disconnect();
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget()))
-                QTimer::singleShot(30, box, [box] { box->accept(); });
-        });
+        // The box stays up a moment, long enough for the deferred press to find it there.
+        answerer_->Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
         Form().GetGame().mnuAuthor_Click();
         QTest::qWait(20);
         QCOMPARE(pressed.count(), 0);

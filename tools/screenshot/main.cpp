@@ -90,7 +90,9 @@ int main(int argc, char* argv[])
     yamanero::SetUpApplication(app);
 
     ChosenDraws random(Draws());
-    yamanero::Form1 form(random, "Juan");
+    // The window reads the nickname whenever a message names the player: it lives as long.
+    const std::string nickname = "Juan";
+    yamanero::Form1 form(random, nickname);
 
     // The intro sweep: fifteen ticks up the ladder, fifteen down, and the first question is up.
     for (int tick = 0; tick < 30; ++tick)
