@@ -66,6 +66,8 @@ public:
 
 private:
     void CloseWindow();
+    /// Every end of a game: the message asks to play again; Yes restarts, No closes the window.
+    void AskToPlayAgain(const std::string& message);
     bool AllLifelinesUsed() const;
 
     GameView& view_;

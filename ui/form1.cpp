@@ -200,11 +200,8 @@ void Form1::AnnounceChanges()
         return;
     QStringList lines;
     if (questionChanged_) {
-        const QColor lit = ToQColor(Colour::Red);
-        for (QLabel* rung : lblLevel) {
-            if (rung->palette().color(QPalette::Window) == lit)
-                lines << rung->text();
-        }
+        // The lit rung is the one of the question's level.
+        lines << lblLevel[RungOfLevel(game_.State().intLevel)]->text();
         lines << lblQuestion->text();
     }
     // The choices as they stand on screen: after fifty-fifty, the two that are left.

@@ -69,11 +69,11 @@ private:
     std::array<GroupLabel*, 4> lblChoices{};
     std::array<GroupLabel*, 3> lblCross{};
     std::array<QLabel*, 15> lblLevel{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label1 = nullptr; ///< the advertisement's "A Chance To Win"
+    QLabel* Label2 = nullptr; ///< the "P" before the running total
+    QLabel* Label3 = nullptr; ///< the advertisement's jackpot, "P 2,000,000"
+    QLabel* Label4 = nullptr; ///< the advertisement's "CALL"
+    QLabel* Label5 = nullptr; ///< the advertisement's call-in number
     QLabel* lblTotalWin = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* mnuexit = nullptr;
