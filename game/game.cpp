@@ -83,7 +83,7 @@ void Game::CloseWindow()
 
 void Game::AskToPlayAgain(const std::string& message)
 {
-    if (view_.MsgBox(message, Buttons::YesNo, Icon::None, kFinalTitle) == Answer::Yes)
+    if (view_.ShowMessage(message, Buttons::YesNo, Icon::None, kFinalTitle) == Answer::Yes)
         RestartGame();
     else
         CloseWindow();
@@ -245,7 +245,7 @@ void Game::lblChoices_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (state_.dblTotalWin >= 10000) {
-        if (view_.MsgBox("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
+        if (view_.ShowMessage("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
             view_.SetChoiceColour(index, Colour::Orange);
             return;
         }
@@ -263,7 +263,7 @@ void Game::ProcessAnswer(bool blnright)
     if (blnright) {
         EditTotalScore(RungOfLevel(s.intLevel));
         if (s.intLevel < kRungCount - 1) {
-            view_.MsgBox("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
+            view_.ShowMessage("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
         } else {
             AskToPlayAgain(Lines({"Congratulations! You just won the jackpot prize of P2000000. Thank you for joining ",
                                   "Yamanero. Do you want to play again?"}));
@@ -325,7 +325,7 @@ int Game::OfferCheck(int intv)
         return 0;
     const std::string amount = MoneyText(state_.dblTotalWin);
     const Answer take
-        = view_.MsgBox("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
+        = view_.ShowMessage("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
                        Buttons::YesNo, Icon::None, kTitle);
     state_.blnCheckOffered = true;
     if (take != Answer::Yes)
@@ -345,7 +345,7 @@ void Game::lblCross_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (!view_.CrossText(index).empty()) {
-        view_.MsgBox("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
+        view_.ShowMessage("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
                      "Babala");
         return;
     }
@@ -369,7 +369,7 @@ void Game::lblCross_Click(int index)
 void Game::FiftyFifty()
 {
     int hidden = 0;
-    view_.MsgBox("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
+    view_.ShowMessage("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
     for (int i = 0; i < 4; ++i) {
         if (view_.ChoiceTag(i) != state_.strRightAnswer && hidden < 2) {
             view_.SetChoiceVisible(i, false);
@@ -395,7 +395,7 @@ void Game::AskTheAudience()
         indent + "C: " + std::to_string(c) + "%",
         indent + "D: " + std::to_string(d) + "%",
     });
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Ask The Audience");
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Ask The Audience");
 }
 
 void Game::PhoneAFriend()
@@ -428,7 +428,7 @@ void Game::PhoneAFriend()
         "",
         "Friend: I'm " + std::to_string(confidence) + "% sure.",
     });
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Phone A Friend");
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Phone A Friend");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -453,7 +453,7 @@ void Game::mnuAcknowledgment_Click()
         "To a fellow quiz enthusiast, for more interesting trivia questions and ",
         "inspiring me to make this beta application possible.",
     });
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
 }
 
 void Game::mnuAuthor_Click()
@@ -469,7 +469,7 @@ void Game::mnuAuthor_Click()
         "",
         std::string(40, ' ') + "2026",
     });
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
 }
 
 } // namespace yamanero

@@ -44,7 +44,7 @@ std::vector<int> RedRungsOf(const Look& look)
     return red;
 }
 
-void ExpectConfirmation(const ShownBox& box)
+void ExpectConfirmation(const AskedBox& box)
 {
     EXPECT_EQ(box.text, "Is that your final answer?");
     EXPECT_EQ(box.title, "Yamanero");
@@ -512,7 +512,7 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
     view.QueueAnswers({Answer::No});
     Choose(wrong);
 
-    const ShownBox& box = view.boxes.back();
+    const AskedBox& box = view.boxes.back();
     if (row.takeHome)
         EXPECT_EQ(box.text,
                   "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + row.takeHome
@@ -629,7 +629,7 @@ TEST_P(CheckOffer, ComesOnceOnTheQuestionOfItsRungAndADeclinedOfferLetsTheAnswer
         Choose(RightChoice());
 
         const auto boxes = BoxesSince(before);
-        for (const ShownBox& box : boxes)
+        for (const AskedBox& box : boxes)
             offers += box.text.starts_with("Rovelio: Eto ang check") ? 1 : 0;
         if (!offered)
             continue;
@@ -700,7 +700,7 @@ TEST_F(Check, IsNotOfferedWhenTheLastLifelineIsUsedAfterItsRung)
     const std::size_t before = view.boxes.size();
     ClimbTo(14);
 
-    for (const ShownBox& box : BoxesSince(before))
+    for (const AskedBox& box : BoxesSince(before))
         EXPECT_FALSE(box.text.starts_with("Rovelio: Eto ang check")) << box.text;
     EXPECT_FALSE(game.State().blnCheckOffered);
 }

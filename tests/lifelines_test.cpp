@@ -502,7 +502,7 @@ TEST_P(FriendsCall, ReadsOutTheTwelveLines)
         "",
         "Friend: I'm 117% sure.",
     });
-    const ShownBox& box = view.boxes.back();
+    const AskedBox& box = view.boxes.back();
     EXPECT_EQ(box.text, call);
     EXPECT_EQ(LinesOf(box.text).size(), 12u);
     EXPECT_EQ(box.title, "Phone A Friend");
@@ -579,7 +579,7 @@ protected:
         (game.*row.command)();
 
         ASSERT_EQ(view.boxes.size(), before + 1);
-        const ShownBox& box = view.boxes.back();
+        const AskedBox& box = view.boxes.back();
         EXPECT_EQ(box.title, "About The Author");
         EXPECT_EQ(box.buttons, Buttons::Ok);
         EXPECT_EQ(box.icon, Icon::Information);

@@ -82,7 +82,7 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
     int windows = 0;
     while (events < kEvents) {
         auto window = std::make_unique<StormWindow>(seed * 7919u + static_cast<std::uint32_t>(++windows), nickname);
-        window->view.SetAnswerer([&](const ShownBox& box) { return player.AnswerTo(box); });
+        window->view.SetAnswerer([&](const AskedBox& box) { return player.AnswerTo(box); });
         FakeView& view = window->view;
         Game& game = window->game;
         check.NewWindow();

@@ -40,6 +40,12 @@ void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     widget->setPalette(palette);
 }
 
+/// The window's title bar.
+const char* const kWindowTitle = "Yamanero?";
+
+/// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
+const char* const kChanceCaption = "A Chance To        Win ";
+
 const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
 
 } // namespace
@@ -59,7 +65,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     , game_(*this, random, strNickname)
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(kWindowTitle.data(), static_cast<int>(kWindowTitle.size())));
+    setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(GameIcon());
     // A fixed single border with the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -155,7 +161,7 @@ void Form1::BuildControls()
         lblLevel[rung] = label;
     }
 
-    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, std::string(kChanceCaption), SerifFont(12, true),
+    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true),
                       yellow);
     Label3 = AddLabel(new QLabel(area), "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red);
     Label4
@@ -285,7 +291,7 @@ void Form1::SetTimerEnabled(bool enabled)
         Timer1->stop();
 }
 
-Answer Form1::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     return MessageBox::Show(this, text, buttons, icon, title);
 }

@@ -32,8 +32,6 @@ public:
 
     Game& GetGame() { return game_; }
     QTimer* Timer() const { return Timer1; }
-    /// What tells a screen reader about each new question.
-    Announcer* GetAnnouncer() const { return announcer_; }
 
     // GameView
     void SetQuestionText(const std::string& text) override;
@@ -49,7 +47,7 @@ public:
     std::string LevelTag(int rung) const override;
     void SetTotalText(const std::string& text) override;
     void SetTimerEnabled(bool enabled) override;
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
     void CloseWindow() override;
 
 private:

@@ -104,7 +104,7 @@ public:
         : random_(20261222)
         , form_(random_, nickname_)
         , driver_(form_)
-        , answerer_([this] { return driver_.LookNow(); }, [this](const ShownBox& box) { return AnswerTo(box); })
+        , answerer_([this] { return driver_.LookNow(); }, [this](const AskedBox& box) { return AnswerTo(box); })
     {
         // The soak runs the timer's handler itself, so it never waits 4.5 s for a sweep.
         form_.Timer()->setInterval(24 * 60 * 60 * 1000);
@@ -180,7 +180,7 @@ private:
         return !boxes.empty() && boxes.back().text.ends_with(again) && boxes.back().answer == Answer::Yes;
     }
 
-    Answer AnswerTo(const ShownBox& box) const
+    Answer AnswerTo(const AskedBox& box) const
     {
         if (box.buttons == Buttons::Ok)
             return Answer::Ok;

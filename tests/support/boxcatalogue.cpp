@@ -107,7 +107,7 @@ int RedRung(const Look& look)
     return static_cast<int>(red - look.levelBackColour.begin());
 }
 
-std::string Describe(const ShownBox& box)
+std::string Describe(const AskedBox& box)
 {
     return "\"" + box.title + "\" " + (box.buttons == Buttons::Ok ? "OK" : "Yes/No") + " "
         + (box.icon == Icon::Information ? "information icon" : "no icon") + ": \"" + box.text + "\"";
@@ -156,7 +156,7 @@ BoxCatalogue::BoxCatalogue(std::string nickname)
     author_ = view.boxes.at(1).text;
 }
 
-std::optional<BoxKind> BoxCatalogue::Identify(const ShownBox& box, const std::string& rightAnswer,
+std::optional<BoxKind> BoxCatalogue::Identify(const AskedBox& box, const std::string& rightAnswer,
                                               std::string* why) const
 {
     bool framed = false;
@@ -172,7 +172,7 @@ std::optional<BoxKind> BoxCatalogue::Identify(const ShownBox& box, const std::st
     return std::nullopt;
 }
 
-bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string& rightAnswer) const
+bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string& rightAnswer) const
 {
     const Look& look = box.look;
     const std::string& total = look.totalText;
@@ -259,7 +259,7 @@ bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string
     return false;
 }
 
-bool BoxCatalogue::PhoneCallFits(const ShownBox& box) const
+bool BoxCatalogue::PhoneCallFits(const AskedBox& box) const
 {
     const Look& look = box.look;
     const int rung = RedRung(look);

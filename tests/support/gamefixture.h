@@ -154,7 +154,7 @@ public:
     }
 
     /// The boxes shown since the given count.
-    std::vector<ShownBox> BoxesSince(std::size_t count) const
+    std::vector<AskedBox> BoxesSince(std::size_t count) const
     {
         return {view.boxes.begin() + static_cast<std::ptrdiff_t>(count), view.boxes.end()};
     }

@@ -31,10 +31,9 @@ public:
         hasFallback_ = true;
     }
 
-    void Randomize() override { ++reseeds_; }
+    void Randomize() override {}
     double Rnd() override
     {
-        ++drawn_;
         if (draws_.empty()) {
             if (hasFallback_)
                 return fallback_;
@@ -45,16 +44,12 @@ public:
         return r;
     }
 
-    int Reseeds() const { return reseeds_; }
-    int Drawn() const { return drawn_; }
     std::size_t Left() const { return draws_.size(); }
 
 private:
     std::deque<double> draws_;
     double fallback_ = 0;
     bool hasFallback_ = false;
-    int reseeds_ = 0;
-    int drawn_ = 0;
 };
 
 /// The draw r that makes floor(r * n) come out as k: the middle of k's slot.

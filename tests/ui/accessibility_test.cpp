@@ -123,7 +123,7 @@ private slots:
 
     void theAnnouncerIsNeverSeen()
     {
-        Announcer* announcer = Form().GetAnnouncer();
+        Announcer* announcer = Form().findChild<Announcer*>();
         QVERIFY(announcer->isHidden());
         QCOMPARE(announcer->size(), QSize(0, 0));
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
@@ -134,7 +134,7 @@ private slots:
         WaitForTheSweep();
         QCOMPARE(heard.size(), 1);
         QCOMPARE(heard[0], Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
-        QCOMPARE(Form().GetAnnouncer()->Text(), heard[0]);
+        QCOMPARE(Form().findChild<Announcer*>()->Text(), heard[0]);
 
         // Two right answers: each question is announced after "Tama!" has gone, on its new rung.
         const QString rungs[2] = {QStringLiteral("  2   P2,000"), QStringLiteral("  3   P3,000")};

@@ -32,8 +32,8 @@ void BoxAnswerer::Poll()
 void BoxAnswerer::Respond(QWidget* modal)
 {
     MessageBox* shown = ModalAnswerer::BoxOf(modal);
-    const SeenBox seen = shown ? ModalAnswerer::Read(shown) : SeenBox{};
-    ShownBox box;
+    const BoxOnScreen seen = shown ? ModalAnswerer::Read(shown) : BoxOnScreen{};
+    AskedBox box;
     if (seen.buttons == QStringList{QStringLiteral("OK")}) {
         box.buttons = Buttons::Ok;
     } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {

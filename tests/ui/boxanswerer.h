@@ -24,12 +24,12 @@ class BoxAnswerer : public QObject {
     Q_OBJECT
 public:
     using LookReader = std::function<Look()>;
-    using Chooser = std::function<Answer(const ShownBox&)>;
+    using Chooser = std::function<Answer(const AskedBox&)>;
 
     BoxAnswerer(LookReader look, Chooser choose);
 
     /// The boxes answered since the last Clear(), with the answer given.
-    const std::vector<ShownBox>& Boxes() const { return boxes_; }
+    const std::vector<AskedBox>& Boxes() const { return boxes_; }
     void Clear() { boxes_.clear(); }
     /// Dialogs that were not a box of the game: with no OK, or no Yes and No, to press.
     const QStringList& Problems() const { return problems_; }
@@ -41,7 +41,7 @@ private:
     LookReader look_;
     Chooser choose_;
     QTimer poll_;
-    std::vector<ShownBox> boxes_;
+    std::vector<AskedBox> boxes_;
     QStringList problems_;
 };
 

@@ -29,10 +29,10 @@ namespace {
 class RecordingForm : public Form1 {
 public:
     using Form1::Form1;
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
     {
         asked.push_back(text);
-        return Form1::MsgBox(text, buttons, icon, title);
+        return Form1::ShowMessage(text, buttons, icon, title);
     }
     std::vector<std::string> asked;
 };
@@ -175,7 +175,7 @@ private slots:
             QVERIFY(box);
             shown = box->text();
             call = Place(box);
-            const test::SeenBox seen = test::ModalAnswerer::Read(box);
+            const test::BoxOnScreen seen = test::ModalAnswerer::Read(box);
             QCOMPARE(seen.title, QStringLiteral("Phone A Friend"));
             QCOMPARE(seen.format, Qt::PlainText);
             box->buttons().front()->click();

@@ -40,9 +40,9 @@ MessageBox* ModalAnswerer::BoxOf(QWidget* modal)
     return qobject_cast<MessageBox*>(modal);
 }
 
-SeenBox ModalAnswerer::Read(MessageBox* box)
+BoxOnScreen ModalAnswerer::Read(MessageBox* box)
 {
-    SeenBox seen;
+    BoxOnScreen seen;
     seen.text = box->text();
     seen.title = box->windowTitle();
     // The icon as it shows: a picture beside the text.

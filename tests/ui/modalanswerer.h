@@ -20,8 +20,8 @@ class MessageBox;
 
 namespace yamanero::test {
 
-/// A real modal box as the player saw it.
-struct SeenBox {
+/// A real modal box as the player saw it on the screen.
+struct BoxOnScreen {
     QString text;
     QString title;
     QStringList buttons; ///< the buttons' texts, access-key ampersands removed
@@ -29,6 +29,8 @@ struct SeenBox {
     /// PlainText when every text in the box is shown as it is written, never as markup.
     Qt::TextFormat format = Qt::AutoText;
 };
+/// The name window tests knew it by before.
+using SeenBox = BoxOnScreen;
 
 /// Answers the real modal dialogs while a test waits inside them: it watches for the active
 /// modal widget and hands it to the next queued step. A dialog that shows up with no step
@@ -50,7 +52,7 @@ public:
     void TypeNickname(const QString& text);
     void CancelNickname();
 
-    const std::vector<SeenBox>& Seen() const { return seen_; }
+    const std::vector<BoxOnScreen>& Seen() const { return seen_; }
     int Pending() const { return static_cast<int>(steps_.size()); }
     const QStringList& Unexpected() const { return unexpected_; }
     /// Every modal dialog met so far, planned or not.
@@ -60,7 +62,7 @@ public:
     static MessageBox* BoxOf(QWidget* modal);
     /// What the shown box says and shows: its text, title, buttons, the icon if one shows, and
     /// whether all of it is plain text.
-    static SeenBox Read(MessageBox* box);
+    static BoxOnScreen Read(MessageBox* box);
     /// Clicks the box's button with this text, as the player's mouse would; false if it has none.
     static bool Click(MessageBox* box, const QString& buttonText);
 
@@ -69,7 +71,7 @@ private:
 
     QTimer poll_;
     std::deque<Step> steps_;
-    std::vector<SeenBox> seen_;
+    std::vector<BoxOnScreen> seen_;
     QStringList unexpected_;
     /// The dialog last handed to a step or closed: while it stays up it is left alone.
     QPointer<QWidget> handled_;

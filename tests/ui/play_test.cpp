@@ -52,7 +52,7 @@ private:
         QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
         QCOMPARE(answerer_->Pending(), 0);
     }
-    const test::SeenBox& LastBox() { return answerer_->Seen().back(); }
+    const test::BoxOnScreen& LastBox() { return answerer_->Seen().back(); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -218,7 +218,7 @@ private slots:
         QTest::mouseRelease(Choice(3), Qt::LeftButton, {}, QPoint(5, 5));
         CheckNothingUnexpected();
         const auto& seen = answerer_->Seen();
-        const test::SeenBox& offer = seen[seen.size() - 2];
+        const test::BoxOnScreen& offer = seen[seen.size() - 2];
         QCOMPARE(offer.text,
                  QStringLiteral("Rovelio: Eto ang check na naghahalagang P5000.00, kukuhain mo na ang tseke or not?"));
         QCOMPARE(offer.title, QStringLiteral("Yamanero"));

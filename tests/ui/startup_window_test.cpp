@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(counter.shown, 0);
         QCOMPARE(answerer.Seen().size(), std::size_t(1));
-        const test::SeenBox& box = answerer.Seen().front();
+        const test::BoxOnScreen& box = answerer.Seen().front();
         QCOMPARE(box.text, QStringLiteral("Sorry, You are disqualified from playing the game."));
         QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
         QCOMPARE(box.title, QStringLiteral("Yamanero"));
