@@ -10,6 +10,7 @@
 #include "boxanswerer.h"
 #include "form1.h"
 #include "game.h"
+#include "offscreen.h"
 #include "seededrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
@@ -202,8 +203,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 #include "windowdriver.h"
 
@@ -92,6 +93,10 @@ private:
         QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
         QCOMPARE(answerer_->Pending(), 0);
     }
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()

@@ -10,6 +10,7 @@
 #include "messagetext.h"
 #include "modalanswerer.h"
 #include "module1.h"
+#include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
 
@@ -96,6 +97,10 @@ QString Repeat(const QString& piece, int length)
 
 class HostileNamesTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()

@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "game.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 
 #include <QAction>
@@ -53,6 +54,10 @@ private:
         QCOMPARE(answerer_->Pending(), 0);
     }
     const test::BoxOnScreen& LastBox() { return answerer_->Seen().back(); }
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }

@@ -7,6 +7,7 @@
 
 #include "colour.h"
 #include "form1.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 
 #include <QImage>
@@ -37,6 +38,10 @@ private:
     test::ScriptedRandom random_;
     std::string nickname_ = "Juan";
     std::unique_ptr<Form1> form_;
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()

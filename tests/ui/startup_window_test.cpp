@@ -9,6 +9,7 @@
 #include "game.h"
 #include "modalanswerer.h"
 #include "module1.h"
+#include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
 
@@ -69,6 +70,10 @@ void WhenWindowIsUp(std::function<void(Form1&)> then)
 
 class StartupWindowTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
@@ -205,7 +210,12 @@ private slots:
             answerer.Press(QStringLiteral("Yes"));
             click(b); // wrong: play again
             log << (question->text() == welcome ? "welcome back" : "no welcome") << a->text();
-            QTRY_VERIFY_WITH_TIMEOUT(form.GetGame().State().blnPlaying, 8000);
+            // The new game's sweep is running on the real timer; one real sweep is enough, so
+            // this one is ticked through by hand.
+            QVERIFY(form.Timer()->isActive());
+            for (int tick = 0; tick < 30 && !form.GetGame().State().blnPlaying; ++tick)
+                form.GetGame().Timer1_Timer();
+            QVERIFY(form.GetGame().State().blnPlaying);
             answerer.Press(QStringLiteral("No"));
             click(b); // wrong again: No ends the program
         });

@@ -10,6 +10,7 @@
 #include "form1.h"
 #include "game.h"
 #include "gamefixture.h"
+#include "offscreen.h"
 #include "seededrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
@@ -84,6 +85,10 @@ bool Deliver(const StormEvent& event, Form1& form, WindowDriver& driver)
 
 class StormWindowTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }

@@ -10,6 +10,7 @@
 #include "grouplabel.h"
 #include "messagebox.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 
@@ -66,6 +67,10 @@ private:
             qFatal("no control %s", qPrintable(name));
         return w;
     }
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void init()
