@@ -5,6 +5,7 @@
 // on a click, the cash-out check and the play-again question.
 
 #include "gamefixture.h"
+#include "openinglook.h"
 #include "questionbank.h"
 #include "texts.h"
 
@@ -50,24 +51,6 @@ void ExpectConfirmation(const AskedBox& box)
     EXPECT_EQ(box.title, "Yamanero");
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::None);
-}
-
-/// The window as it first opens, the new game's sweep not yet begun.
-void ExpectOpeningLook(const GameFixture& f)
-{
-    EXPECT_EQ(f.view.questionText, WelcomeText());
-    EXPECT_EQ(f.view.choiceText, kBareCaptions);
-    EXPECT_EQ(f.view.choiceVisible, kAllVisible);
-    EXPECT_EQ(f.view.choiceColour, kAllOrange);
-    EXPECT_EQ(f.view.RedRungs(), std::vector<int>{});
-    EXPECT_EQ(f.view.crossText, kBlankMarkers);
-    EXPECT_EQ(f.view.totalText, "0");
-    EXPECT_TRUE(f.view.timerEnabled);
-    const GameState& s = f.game.State();
-    EXPECT_FALSE(s.blnPlaying);
-    EXPECT_FALSE(s.blnCheckOffered);
-    EXPECT_EQ(s.intLevel, 0);
-    EXPECT_EQ(s.dblTotalWin, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -790,7 +773,7 @@ TEST_P(PlayAgainYes, RestoresTheOpeningLookAndStartsANewGame)
     QueueNewGame(3, 2, 3);
     GetParam().finish(*this, Answer::Yes);
 
-    ExpectOpeningLook(*this);
+    EXPECT_EQ(DifferencesFromOpening(LookOf(view), game.State()), std::vector<std::string>{});
     EXPECT_EQ(view.closeCount, 0);
     EXPECT_EQ(random.trace.substr(trace.size()), "SDDD");
     EXPECT_EQ(game.State().intQuestionNo, 3);

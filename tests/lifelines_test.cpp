@@ -291,18 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
         PollRow{"AllDrawsZeroGiveEverythingToD", {0.0, 0.0, 0.0}, {0, 0, 0, 100}}),
     RowName<PollRow>);
 
-/// The game's own generator, reseeded at each poll as the game asks, but from a counter instead
-/// of the clock so that a run can be repeated.
-class RepeatableRandom : public ClockRandom {
-public:
-    void Randomize() override { Seed(0x59414D414E45524FULL + ++reseeds); }
-    std::uint64_t reseeds = 0;
-};
-
 TEST(AudiencePollOverManyGames, SharesAddUpToAHundredAndAverageAsTheyFallInTurn)
 {
     FakeView view;
-    RepeatableRandom random;
+    // The game's own generator, reseeded at each poll as the game asks, but from a counter
+    // instead of the clock so that a run can be repeated.
+    ScriptedRandom random(Seeding{0x59414D414E45524FULL, false, true});
     const std::string nickname = "Nene";
     Game game(view, random, nickname);
 
@@ -330,7 +324,7 @@ TEST(AudiencePollOverManyGames, SharesAddUpToAHundredAndAverageAsTheyFallInTurn)
         lowestA = std::min(lowestA, shares[0]);
         highestA = std::max(highestA, shares[0]);
     }
-    EXPECT_EQ(random.reseeds, static_cast<std::uint64_t>(kPolls));
+    EXPECT_EQ(std::count(random.trace.begin(), random.trace.end(), 'S'), kPolls);
     EXPECT_EQ(lowestA, 0);
     EXPECT_EQ(highestA, 99);
     // Standard errors over 20000 polls are about 0.2 (A), 0.15 (B) and 0.1 (C, D); the bounds

@@ -7,7 +7,7 @@
 
 #include "fakeview.h"
 #include "game.h"
-#include "seededrandom.h"
+#include "scriptedrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
 
@@ -28,12 +28,12 @@ constexpr int kEventsAfterClose = 5;
 /// One window of the storm: the fake view, the game's own seeded chance and the game.
 struct StormWindow {
     StormWindow(std::uint32_t seed, const std::string& nickname)
-        : random(seed)
+        : random(Seeding{seed})
         , game(view, random, nickname)
     {
     }
     FakeView view;
-    SeededRandom random;
+    ScriptedRandom random;
     Game game;
 };
 

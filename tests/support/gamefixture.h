@@ -6,7 +6,6 @@
 #include "fakeview.h"
 #include "game.h"
 #include "scriptedrandom.h"
-#include "tracedrandom.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -160,7 +159,7 @@ public:
     }
 
     FakeView view;
-    TracedRandom random;
+    ScriptedRandom random;
     std::string nickname = "Nene";
     Game game{view, random, nickname};
 

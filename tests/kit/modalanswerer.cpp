@@ -3,6 +3,7 @@
 
 #include "modalanswerer.h"
 
+#include "displaytext.h"
 #include "messagebox.h"
 #include "messagetext.h"
 
@@ -20,6 +21,15 @@ ModalAnswerer::ModalAnswerer()
     poll_.setInterval(5);
     connect(&poll_, &QTimer::timeout, this, &ModalAnswerer::Poll);
     poll_.start();
+}
+
+ModalAnswerer::ModalAnswerer(LookReader look, Chooser choose)
+    : ModalAnswerer()
+{
+    look_ = std::move(look);
+    choose_ = std::move(choose);
+    // Each box waits one poll at most: a storm opens thousands.
+    poll_.setInterval(0);
 }
 
 ModalAnswerer::~ModalAnswerer()
@@ -127,15 +137,52 @@ void ModalAnswerer::Poll()
         step(modal);
         return;
     }
+    if (choose_) {
+        Choose(modal);
+        return;
+    }
     // Nobody planned this one: it goes at once, and the test fails when the answerer goes.
     QString text = modal->windowTitle();
     if (MessageBox* box = BoxOf(modal))
         text += QStringLiteral(": ") + box->text().left(120);
-    unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
+    Unexpected(modal, QStringLiteral("unexpected dialog %1").arg(text));
+}
+
+void ModalAnswerer::Unexpected(QWidget* modal, const QString& why)
+{
+    unexpected_ << why;
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else
         modal->close();
+}
+
+void ModalAnswerer::Choose(QWidget* modal)
+{
+    MessageBox* shown = BoxOf(modal);
+    const BoxOnScreen seen = shown ? Read(shown) : BoxOnScreen{};
+    AskedBox box;
+    if (seen.buttons == QStringList{QStringLiteral("OK")}) {
+        box.buttons = Buttons::Ok;
+    } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
+        box.buttons = Buttons::YesNo;
+    } else {
+        Unexpected(modal, QStringLiteral("%1 \"%2\" with buttons %3")
+                              .arg(modal->metaObject()->className(), modal->windowTitle(),
+                                   seen.buttons.join(QLatin1Char(','))));
+        return;
+    }
+    box.text = FromDisplay(seen.text);
+    box.title = seen.title.toStdString();
+    box.icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
+    box.look = look_();
+    box.answer = choose_(box);
+    boxes_.push_back(box);
+    const QString press = box.answer == Answer::Yes ? QStringLiteral("Yes")
+        : box.answer == Answer::No                  ? QStringLiteral("No")
+                                                    : QStringLiteral("OK");
+    if (!Click(shown, press))
+        Unexpected(modal, QStringLiteral("no %1 button on \"%2\"").arg(press, modal->windowTitle()));
 }
 
 } // namespace yamanero::test

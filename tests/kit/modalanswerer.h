@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "fakeview.h"
+
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -37,12 +39,21 @@ using SeenBox = BoxOnScreen;
 /// queued is recorded as unexpected and closed at once, so a test never hangs on it; and when the
 /// answerer goes, inside a running test, an unexpected dialog or a step no dialog came for fails
 /// that test, whether or not the test asked.
+///
+/// For long unscripted play (the storms, the soak, the screenshot) it answers every box instead:
+/// it reads the box the way the player sees it together with the window behind it, asks a chooser
+/// for the answer and clicks that button. A dialog it cannot read as one of the game's boxes, or
+/// whose chosen button it lacks, is unexpected.
 class ModalAnswerer : public QObject {
     Q_OBJECT
 public:
     using Step = std::function<void(QWidget* modal)>;
+    using LookReader = std::function<Look()>;
+    using Chooser = std::function<Answer(const AskedBox&)>;
 
     ModalAnswerer();
+    /// Answers every box that no queued step covers with the chooser's answer.
+    ModalAnswerer(LookReader look, Chooser choose);
     ~ModalAnswerer() override;
 
     void Then(Step step) { steps_.push_back(std::move(step)); }
@@ -57,6 +68,10 @@ public:
     const QStringList& Unexpected() const { return unexpected_; }
     /// Every modal dialog met so far, planned or not.
     int Met() const { return met_; }
+    /// The boxes the chooser answered since the last Clear(), as the game asked them, with the
+    /// window behind each and the answer given.
+    const std::vector<AskedBox>& Boxes() const { return boxes_; }
+    void Clear() { boxes_.clear(); }
 
     /// The game's message box as the player sees it; null for any other dialog.
     static MessageBox* BoxOf(QWidget* modal);
@@ -68,11 +83,16 @@ public:
 
 private:
     void Poll();
+    void Choose(QWidget* modal);
+    void Unexpected(QWidget* modal, const QString& why);
 
     QTimer poll_;
     std::deque<Step> steps_;
     std::vector<BoxOnScreen> seen_;
     QStringList unexpected_;
+    LookReader look_;
+    Chooser choose_;
+    std::vector<AskedBox> boxes_;
     /// The dialog last handed to a step or closed: while it stays up it is left alone.
     QPointer<QWidget> handled_;
     int met_ = 0;
