@@ -4,6 +4,7 @@
 // The three lifelines and their markers, and the boxes of the menu commands.
 
 #include "clockrandom.h"
+#include "boxtexts.h"
 #include "gamefixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 namespace yamanero::test {
 namespace {
 
-const char* const kUsedLifelineWarning = "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
 const std::array<bool, 4> kAllVisible{true, true, true, true};
 
 const std::string kIndent(13, ' ');
@@ -27,14 +27,6 @@ const std::string kIndent(13, ' ');
 template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
     return info.param.name;
-}
-
-/// The poll's seven lines for the given shares.
-std::string PollText(int a, int b, int c, int d)
-{
-    return JoinLines({"Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong.", "", "Survey says  ",
-                      kIndent + "A: " + std::to_string(a) + "%", kIndent + "B: " + std::to_string(b) + "%",
-                      kIndent + "C: " + std::to_string(c) + "%", kIndent + "D: " + std::to_string(d) + "%"});
 }
 
 /// The friend's letter, read back from line 8 of the call.
@@ -110,7 +102,7 @@ TEST_P(MarkerSecondClick, OnlyWarnsThatTheLifelineIsUsed)
     game.lblCross_Click(row.marker);
 
     ASSERT_EQ(view.boxes.size(), 2u);
-    EXPECT_EQ(view.boxes[1].text, kUsedLifelineWarning);
+    EXPECT_EQ(view.boxes[1].text, texts::LifelineUsed());
     EXPECT_EQ(view.boxes[1].title, "Babala");
     EXPECT_EQ(view.boxes[1].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[1].icon, Icon::Information);
@@ -207,7 +199,7 @@ TEST_P(FiftyFifty, HidesTheFirstTwoWrongChoicesAfterItsBoxWithoutAnyDraw)
     game.lblCross_Click(0);
 
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(view.boxes[0].text, "OK, computer alisin ang dalawang mali!");
+    EXPECT_EQ(view.boxes[0].text, texts::FiftyFifty());
     EXPECT_EQ(view.boxes[0].title, "50-50");
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[0].icon, Icon::Information);
@@ -273,7 +265,7 @@ TEST_P(AudiencePoll, ShowsTheSevenLinesOfTheSurvey)
 
     ASSERT_EQ(view.boxes.size(), 1u);
     const auto& [a, b, c, d] = row.shares;
-    EXPECT_EQ(view.boxes[0].text, PollText(a, b, c, d));
+    EXPECT_EQ(view.boxes[0].text, texts::AudiencePoll(a, b, c, d));
     EXPECT_EQ(LinesOf(view.boxes[0].text).size(), 7u);
     EXPECT_EQ(view.boxes[0].title, "Ask The Audience");
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
@@ -557,6 +549,7 @@ struct AboutRow {
     std::vector<std::size_t> emptyLines;
     std::vector<std::pair<std::size_t, std::size_t>> leadingSpaces; ///< 1-based line, exactly that many
     std::vector<std::size_t> endingInAndSpace;
+    std::string (*text)(); ///< the whole text, our own lines included
     friend void PrintTo(const AboutRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -577,6 +570,7 @@ protected:
         EXPECT_EQ(box.title, "About The Author");
         EXPECT_EQ(box.buttons, Buttons::Ok);
         EXPECT_EQ(box.icon, Icon::Information);
+        EXPECT_EQ(box.text, row.text());
         const std::vector<std::string> lines = LinesOf(box.text);
         ASSERT_EQ(lines.size(), row.lineCount) << box.text;
         for (const auto& [line, text] : row.fixedLines)
@@ -622,14 +616,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 {5, "inspiring me to make this beta application possible."}},
                                {2},
                                {{1, 0}, {3, 0}, {4, 0}, {5, 0}},
-                               {3, 4}},
+                               {3, 4},
+                               &texts::Acknowledgment},
                       AboutRow{"AboutTheAuthor",
                                &Game::mnuAuthor_Click,
                                7,
                                {{1, "Yamanero Game Application - Version 1"}},
                                {2, 6},
                                {{1, 0}, {3, 0}, {4, 0}, {5, 17}, {7, 40}},
-                               {}}),
+                               {},
+                               &texts::AboutTheAuthor}),
     RowName<AboutRow>);
 
 } // namespace

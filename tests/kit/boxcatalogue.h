@@ -49,8 +49,6 @@ private:
     bool PhoneCallFits(const AskedBox& box) const;
 
     std::string nickname_;
-    std::string acknowledgment_;
-    std::string author_;
 };
 
 } // namespace yamanero::test

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "boxtexts.h"
 #include "fakeview.h"
 #include "game.h"
 #include "scriptedrandom.h"
@@ -30,31 +31,6 @@ inline std::string Upper(std::string text)
     for (char& c : text) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
-/// A message's lines, split at its carriage returns.
-inline std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == kLineBreak)
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
-
-/// Lines joined the way the game's messages join them.
-inline std::string JoinLines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        if (&line != lines.begin())
-            text += kLineBreak;
-        text += line;
     }
     return text;
 }
