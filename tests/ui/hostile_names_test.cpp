@@ -13,6 +13,7 @@
 #include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -186,7 +187,7 @@ private slots:
             box->buttons().front()->click();
         });
         auto* marker = form.findChild<QLabel*>(QStringLiteral("lblCross_1"));
-        QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
+        test::WindowDriver(form).ClickAt(marker);
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(form.asked.size(), std::size_t(1));

@@ -8,7 +8,9 @@
 #include "game.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
+#include "openinglook.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,7 @@ private:
     std::unique_ptr<test::ScriptedRandom> random_;
     std::unique_ptr<test::ModalAnswerer> answerer_;
     std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::WindowDriver> player_;
     std::string nickname_ = " <b>Juan</b> ";
 
     Form1& Form() { return *form_; }
@@ -41,11 +44,8 @@ private:
             Form().GetGame().Timer1_Timer();
         QVERIFY(State().blnPlaying);
     }
-    void Click(QLabel* label)
-    {
-        QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
-        QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
-    }
+    /// The player's mouse at the label's place on the window.
+    void Click(QLabel* label) { player_->ClickAt(label); }
     /// With every draw 0 the right answer is always on A.
     void AnswerRight() { Click(Choice(0)); }
     void CheckNothingUnexpected()
@@ -68,6 +68,7 @@ private slots:
         random_->SetFallback(0.0);
         answerer_ = std::make_unique<test::ModalAnswerer>();
         form_ = std::make_unique<Form1>(*random_, nickname_);
+        player_ = std::make_unique<test::WindowDriver>(*form_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         form_->activateWindow();
@@ -75,6 +76,7 @@ private slots:
     }
     void cleanup()
     {
+        player_.reset();
         form_.reset();
         answerer_.reset();
     }
@@ -218,9 +220,9 @@ private slots:
         }
         answerer_->Press(QStringLiteral("Yes"));
         answerer_->Press(QStringLiteral("Yes"));
-        QTest::mousePress(Choice(3), Qt::LeftButton, {}, QPoint(5, 5));
+        player_->PressAt(Choice(3));
         QCOMPARE(TextColour(Choice(3)), QColor(255, 255, 0));
-        QTest::mouseRelease(Choice(3), Qt::LeftButton, {}, QPoint(5, 5));
+        player_->ReleaseAt(Choice(3));
         CheckNothingUnexpected();
         const auto& seen = answerer_->Seen();
         const test::BoxOnScreen& offer = seen[seen.size() - 2];
@@ -234,16 +236,8 @@ private slots:
                                 "Babay!\nDo you want to play again?"));
         QCOMPARE(LastBox().title, QStringLiteral("Yamanero."));
         // Back to the opening look, the pressed choice orange again, a new sweep under way.
-        QVERIFY(Label("lblQuestion")->text().startsWith(QStringLiteral(" Welcome to 'Yamanero'!")));
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(Choice(i)->text(), QString(QChar('A' + i)) + QLatin1Char('.'));
-            QVERIFY(Choice(i)->isVisible());
-        }
-        QCOMPARE(TextColour(Choice(3)), QColor(255, 128, 0));
-        QCOMPARE(Marker(0)->text() + Marker(1)->text() + Marker(2)->text(), QString());
-        QCOMPARE(Label("lblTotalWin")->text(), QStringLiteral("0"));
-        QVERIFY(Form().Timer()->isActive());
-        QVERIFY(!State().blnPlaying);
+        const std::vector<std::string> differences = test::DifferencesFromOpening(player_->LookNow(), State());
+        QVERIFY2(differences.empty(), differences.empty() ? "" : differences.front().c_str());
         QVERIFY(Form().isVisible());
     }
 

@@ -12,6 +12,7 @@
 #include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,10 +192,8 @@ private slots:
             auto* a = form.findChild<QLabel*>("lblChoices_0");
             auto* b = form.findChild<QLabel*>("lblChoices_1");
             auto* question = form.findChild<QLabel*>("lblQuestion");
-            auto click = [](QLabel* label) {
-                QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
-                QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
-            };
+            test::WindowDriver player(form);
+            auto click = [&](QLabel* label) { player.ClickAt(label); };
             // The real sweep: 30 ticks of 150 ms before the first question.
             QElapsedTimer clock;
             clock.start();
