@@ -472,22 +472,8 @@ TEST_P(FriendsCall, ReadsOutTheTwelveLines)
 
     game.lblCross_Click(1);
 
-    const std::string& n = nickname;
-    const std::string call = JoinLines({
-        "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero.",
-        "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + row.currentValue,
-        std::string(" na siya") + row.nextRungPiece + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". "
-            + n + "?",
-        "",
-        n + ": Ang tanong, " + question,
-        captions[0] + " " + captions[1] + " " + captions[2] + " " + captions[3],
-        "",
-        "Friend: I think it's " + s.strRightLetter + ".",
-        "",
-        n + ": Are you sure? ",
-        "",
-        "Friend: I'm 117% sure.",
-    });
+    const std::string call
+        = texts::PhoneCall(nickname, row.currentValue, row.nextRungPiece, question, captions, s.strRightLetter, "117");
     const AskedBox& box = view.boxes.back();
     EXPECT_EQ(box.text, call);
     EXPECT_EQ(LinesOf(box.text).size(), 12u);

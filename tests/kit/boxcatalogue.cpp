@@ -237,17 +237,19 @@ bool BoxCatalogue::PhoneCallFits(const AskedBox& box) const
         return false;
     const std::string& n = nickname_;
     const std::string next = rung > 0 ? " papunta sa P" + std::string(kLadder[rung - 1].valueText) : "";
+    // The table's call with a mark where the letter and the number go, cut at the marks.
+    const std::string letterMark(1, '\x01');
+    const std::string numberMark(1, '\x02');
+    const std::string call = texts::PhoneCall(n, std::string(kLadder[rung].valueText), next, look.questionText,
+                                              look.choiceText, letterMark, numberMark);
+    const std::size_t letterAt = call.find(letterMark);
+    const std::size_t numberAt = call.find(numberMark);
     std::vector<std::string> slots;
-    if (!Fits(
-            box.text,
-            {Text("Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR + "Kasama ko ngayon si " + n
-                  + " at kinakailangan niya ang iyong tulong. Nasa level P" + std::string(kLadder[rung].valueText) + kCR
-                  + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR
-                  + kCR + n + ": Ang tanong, " + look.questionText + kCR + look.choiceText[0] + " " + look.choiceText[1]
-                  + " " + look.choiceText[2] + " " + look.choiceText[3] + kCR + kCR + "Friend: I think it's "),
-             kLetter, Text("." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "), kNumber,
-             Text("% sure.")},
-            &slots))
+    if (letterAt == std::string::npos || numberAt == std::string::npos
+        || !Fits(box.text,
+                 {Text(call.substr(0, letterAt)), kLetter, Text(call.substr(letterAt + 1, numberAt - letterAt - 1)),
+                  kNumber, Text(call.substr(numberAt + 1))},
+                 &slots))
         return false;
     // A hundred steps above the most doubtful friend's 30.
     const int confidence = std::stoi(slots[1]);

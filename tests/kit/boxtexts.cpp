@@ -66,6 +66,26 @@ std::string AudiencePoll(int a, int b, int c, int d)
                   indent + "C: " + std::to_string(c) + "%", indent + "D: " + std::to_string(d) + "%"});
 }
 
+std::string PhoneCall(const std::string& n, const std::string& current, const std::string& nextPiece,
+                      const std::string& question, const std::array<std::string, 4>& captions,
+                      const std::string& letter, const std::string& sure)
+{
+    return JoinLines({
+        "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero.",
+        "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current,
+        " na siya" + nextPiece + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?",
+        "",
+        n + ": Ang tanong, " + question,
+        captions[0] + " " + captions[1] + " " + captions[2] + " " + captions[3],
+        "",
+        "Friend: I think it's " + letter + ".",
+        "",
+        n + ": Are you sure? ",
+        "",
+        "Friend: I'm " + sure + "% sure.",
+    });
+}
+
 std::string Acknowledgment()
 {
     // Lines 3 and 4 are our own credits; each runs on into the next line.

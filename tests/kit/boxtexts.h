@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ std::string LifelineUsed();
 std::string FiftyFifty();
 /// The audience's seven lines for the shares of A to D.
 std::string AudiencePoll(int a, int b, int c, int d);
+/// The friend's call: the nickname n, the current rung's value, the piece naming the next rung
+/// (" papunta sa P..." or nothing on the last question), the question and the four captions as
+/// shown, the friend's letter and how sure, in percent.
+std::string PhoneCall(const std::string& n, const std::string& current, const std::string& nextPiece,
+                      const std::string& question, const std::array<std::string, 4>& captions,
+                      const std::string& letter, const std::string& sure);
 std::string Acknowledgment();
 std::string AboutTheAuthor();
 
