@@ -6,6 +6,7 @@
 
 #include "accessiblefactory.h"
 #include "form1.h"
+#include "gamewindow.h"
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "messagebox.h"
@@ -54,15 +55,13 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::ScriptedRandom> random_;
-    std::unique_ptr<test::ModalAnswerer> answerer_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::GameWindow> window_;
     std::string nickname_ = "Juan";
 
-    Form1& Form() { return *form_; }
+    Form1& Form() { return window_->form; }
     template <typename T = QLabel> T* Control(const QString& name)
     {
-        auto* w = form_->findChild<T*>(name);
+        auto* w = window_->form.findChild<T*>(name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
@@ -75,17 +74,13 @@ public:
 private slots:
     void init()
     {
-        random_ = std::make_unique<test::ScriptedRandom>();
-        random_->SetFallback(0.0);
-        answerer_ = std::make_unique<test::ModalAnswerer>();
-        form_ = std::make_unique<Form1>(*random_, nickname_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
     void cleanup()
     {
-        form_.reset();
-        answerer_.reset();
+        window_.reset();
     }
 
     void windowHasItsTitleFixedSizeAndCloseButtonOnly()
@@ -411,9 +406,9 @@ private slots:
         // Back from the call with no box up and the lifeline not yet started.
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(marker->text(), QString());
-        answerer_->Press(QStringLiteral("OK"));
-        QTRY_COMPARE(answerer_->Seen().size(), std::size_t(1));
-        QCOMPARE(answerer_->Seen().front().title, QStringLiteral("Ask The Audience"));
+        window_->answerer.Press(QStringLiteral("OK"));
+        QTRY_COMPARE(window_->answerer.Seen().size(), std::size_t(1));
+        QCOMPARE(window_->answerer.Seen().front().title, QStringLiteral("Ask The Audience"));
         QCOMPARE(marker->text(), QStringLiteral("X"));
         QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
 
@@ -423,7 +418,7 @@ private slots:
         QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         // The box stays up a moment, long enough for the deferred press to find it there.
-        answerer_->Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
+        window_->answerer.Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
         Form().GetGame().mnuAuthor_Click();
         QTest::qWait(20);
         QCOMPARE(pressed.count(), 0);
