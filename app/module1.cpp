@@ -25,7 +25,7 @@ bool Module1Main(StartupDialogs& dialogs, std::string& strNickname)
     strNickname = dialogs.InputBox(NicknamePrompt(), "Yamanero");
     if (IsNicknameAccepted(strNickname))
         return true;
-    dialogs.MsgBox("Sorry, You are disqualified from playing the game.", Buttons::Ok, Icon::None, "");
+    dialogs.ShowMessage("Sorry, You are disqualified from playing the game.", Buttons::Ok, Icon::None, "");
     return false;
 }
 

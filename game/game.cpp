@@ -11,12 +11,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace yamanero {
 
 namespace {
 
-const std::string kCR(1, kLineBreak);
+/// A message's lines joined by the game's line break.
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != lines.begin())
+            text += kLineBreak;
+        text += line;
+    }
+    return text;
+}
 
 const char* const kTitle = "Yamanero";
 const char* const kFinalTitle = "Yamanero.";
@@ -70,6 +81,14 @@ void Game::CloseWindow()
     view_.CloseWindow();
 }
 
+void Game::AskToPlayAgain(const std::string& message)
+{
+    if (view_.ShowMessage(message, Buttons::YesNo, Icon::None, kFinalTitle) == Answer::Yes)
+        RestartGame();
+    else
+        CloseWindow();
+}
+
 // ---------------------------------------------------------------------------------------------
 // New game, intro sweep and restart
 
@@ -90,7 +109,7 @@ void Game::Initialize()
     view_.SetTotalText("0");
     LoadQstnAns();
     state_.intQuestionNo = static_cast<std::int16_t>(RandomInt(random_, 0, 9));
-    state_.intSweepRung = 14;
+    state_.intSweepRung = RungOfLevel(0);
     state_.intLevel = 0;
     state_.blnClimbing = true;
     view_.SetTimerEnabled(true);
@@ -110,7 +129,7 @@ void Game::Timer1_Timer()
         if (s.intSweepRung < 0)
             return;
         view_.SetLevelBackColour(s.intSweepRung, Colour::Red);
-        if (s.intSweepRung < 14)
+        if (s.intSweepRung < RungOfLevel(0))
             view_.SetLevelBackColour(s.intSweepRung + 1, Colour::Navy);
         --s.intSweepRung;
         if (s.intSweepRung == -1) {
@@ -120,7 +139,7 @@ void Game::Timer1_Timer()
         return;
     }
     ++s.intSweepRung;
-    if (s.intSweepRung <= 14) {
+    if (s.intSweepRung <= RungOfLevel(0)) {
         view_.SetLevelBackColour(s.intSweepRung, Colour::Red);
         if (s.intSweepRung > 0)
             view_.SetLevelBackColour(s.intSweepRung - 1, Colour::Navy);
@@ -226,7 +245,7 @@ void Game::lblChoices_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (state_.dblTotalWin >= 10000) {
-        if (view_.MsgBox("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
+        if (view_.ShowMessage("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
             view_.SetChoiceColour(index, Colour::Orange);
             return;
         }
@@ -243,25 +262,19 @@ void Game::ProcessAnswer(bool blnright)
     auto& s = state_;
     if (blnright) {
         EditTotalScore(RungOfLevel(s.intLevel));
-        if (s.intLevel < 14) {
-            view_.MsgBox("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
+        if (s.intLevel < kRungCount - 1) {
+            view_.ShowMessage("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
         } else {
-            const Answer again
-                = view_.MsgBox("Congratulations! You just won the jackpot prize of P2000000. Thank you for joining "
-                                   + kCR + "Yamanero. Do you want to play again?",
-                               Buttons::YesNo, Icon::None, kFinalTitle);
-            if (again == Answer::Yes)
-                RestartGame();
-            else
-                CloseWindow();
+            AskToPlayAgain(Lines({"Congratulations! You just won the jackpot prize of P2000000. Thank you for joining ",
+                                  "Yamanero. Do you want to play again?"}));
             return;
         }
         random_.Randomize();
         s.intQuestionNo = static_cast<std::int16_t>(RandomInt(random_, 0, 9));
         view_.SetQuestionText(s.strQuestions[s.intLevel + 1][s.intQuestionNo]);
         RandomizeAnsLetters(s.intLevel + 1);
-        view_.SetLevelBackColour(14 - s.intLevel, Colour::Navy);
-        view_.SetLevelBackColour(13 - s.intLevel, Colour::Red);
+        view_.SetLevelBackColour(RungOfLevel(s.intLevel), Colour::Navy);
+        view_.SetLevelBackColour(RungOfLevel(s.intLevel + 1), Colour::Red);
         ++s.intLevel;
         view_.SetChoiceColour(s.intChoice, Colour::Orange);
         return;
@@ -281,18 +294,14 @@ void Game::ProcessAnswer(bool blnright)
             rightCaption = view_.ChoiceText(i);
     }
 
-    std::string message;
     if (s.dblTotalWin >= 10000) {
-        message = "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + takeHome
-            + ".00! Thank you for joining 'Yamanero'" + kCR + "Do you want to play again?";
+        AskToPlayAgain(Lines({"Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P"
+                                  + takeHome + ".00! Thank you for joining 'Yamanero'",
+                              "Do you want to play again?"}));
     } else {
-        message = "Bokya! Ang tamang sagot ay " + rightCaption
-            + ". Thank you for joining Yamanero. Do you want to play again?";
+        AskToPlayAgain("Bokya! Ang tamang sagot ay " + rightCaption
+                       + ". Thank you for joining Yamanero. Do you want to play again?");
     }
-    if (view_.MsgBox(message, Buttons::YesNo, Icon::None, kFinalTitle) == Answer::Yes)
-        RestartGame();
-    else
-        CloseWindow();
 }
 
 void Game::EditTotalScore(int intlevelno)
@@ -316,21 +325,15 @@ int Game::OfferCheck(int intv)
         return 0;
     const std::string amount = MoneyText(state_.dblTotalWin);
     const Answer take
-        = view_.MsgBox("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
+        = view_.ShowMessage("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
                        Buttons::YesNo, Icon::None, kTitle);
     state_.blnCheckOffered = true;
     if (take != Answer::Yes)
         return 0;
-    const Answer again = view_.MsgBox(
-        "Congratulations! You just won P" + amount
-            + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so please, "
-              "please TAKE CARE OF OUR ENVIRONMENT! Babay!"
-            + kCR + "Do you want to play again?",
-        Buttons::YesNo, Icon::None, kFinalTitle);
-    if (again == Answer::Yes)
-        RestartGame();
-    else
-        CloseWindow();
+    AskToPlayAgain(Lines({"Congratulations! You just won P" + amount
+                              + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of "
+                                "God, so please, please TAKE CARE OF OUR ENVIRONMENT! Babay!",
+                          "Do you want to play again?"}));
     return 1;
 }
 
@@ -342,7 +345,7 @@ void Game::lblCross_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (!view_.CrossText(index).empty()) {
-        view_.MsgBox("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
+        view_.ShowMessage("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
                      "Babala");
         return;
     }
@@ -366,7 +369,7 @@ void Game::lblCross_Click(int index)
 void Game::FiftyFifty()
 {
     int hidden = 0;
-    view_.MsgBox("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
+    view_.ShowMessage("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
     for (int i = 0; i < 4; ++i) {
         if (view_.ChoiceTag(i) != state_.strRightAnswer && hidden < 2) {
             view_.SetChoiceVisible(i, false);
@@ -383,10 +386,16 @@ void Game::AskTheAudience()
     const int c = static_cast<int>(std::floor((100 - a - b) * random_.Rnd()));
     const int d = 100 - a - b - c;
     const std::string indent(13, ' ');
-    const std::string text = "Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong." + kCR + kCR
-        + "Survey says  " + kCR + indent + "A: " + std::to_string(a) + "%" + kCR + indent + "B: " + std::to_string(b)
-        + "%" + kCR + indent + "C: " + std::to_string(c) + "%" + kCR + indent + "D: " + std::to_string(d) + "%";
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Ask The Audience");
+    const std::string text = Lines({
+        "Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong.",
+        "",
+        "Survey says  ",
+        indent + "A: " + std::to_string(a) + "%",
+        indent + "B: " + std::to_string(b) + "%",
+        indent + "C: " + std::to_string(c) + "%",
+        indent + "D: " + std::to_string(d) + "%",
+    });
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Ask The Audience");
 }
 
 void Game::PhoneAFriend()
@@ -402,16 +411,24 @@ void Game::PhoneAFriend()
     const int confidence = static_cast<int>(std::floor(100 * random_.Rnd())) + kind.confidenceBase;
 
     const std::string current = view_.LevelTag(RungOfLevel(s.intLevel));
-    const std::string next = s.intLevel < 14 ? " papunta sa P" + view_.LevelTag(13 - s.intLevel) : "";
+    const std::string next
+        = s.intLevel < kRungCount - 1 ? " papunta sa P" + view_.LevelTag(RungOfLevel(s.intLevel + 1)) : "";
     const std::string& n = strNickname_;
-    const std::string text = "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR
-        + "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current + kCR
-        + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR + kCR + n
-        + ": " + "Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo] + kCR + view_.ChoiceText(0) + " "
-        + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3) + kCR + kCR
-        + "Friend: " + "I think it's " + letter + "." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "
-        + std::to_string(confidence) + "% sure.";
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "Phone A Friend");
+    const std::string text = Lines({
+        "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero.",
+        "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current,
+        " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?",
+        "",
+        n + ": Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo],
+        view_.ChoiceText(0) + " " + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3),
+        "",
+        "Friend: I think it's " + letter + ".",
+        "",
+        n + ": Are you sure? ",
+        "",
+        "Friend: I'm " + std::to_string(confidence) + "% sure.",
+    });
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Phone A Friend");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,21 +446,30 @@ void Game::mnuAcknowledgment_Click()
 {
     if (closed_)
         return;
-    const std::string text = "The author would like to extend his utmost gratitude to the following persons:" + kCR
-        + kCR + "To the keeper of a local trivia website, for the many Filipino trivia questions it supplied, and "
-        + kCR + "To a fellow quiz enthusiast, for more interesting trivia questions and " + kCR
-        + "inspiring me to make this beta application possible.";
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+    const std::string text = Lines({
+        "The author would like to extend his utmost gratitude to the following persons:",
+        "",
+        "To the keeper of a local trivia website, for the many Filipino trivia questions it supplied, and ",
+        "To a fellow quiz enthusiast, for more interesting trivia questions and ",
+        "inspiring me to make this beta application possible.",
+    });
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
 }
 
 void Game::mnuAuthor_Click()
 {
     if (closed_)
         return;
-    const std::string text = "Yamanero Game Application - Version 1" + kCR + kCR
-        + "This game was written and programmed by the Yamanero developers." + kCR + "E-mail: yamanero@example.org"
-        + kCR + std::string(17, ' ') + "yamanero.author@example.org" + kCR + kCR + std::string(40, ' ') + "2026";
-    view_.MsgBox(text, Buttons::Ok, Icon::Information, "About The Author");
+    const std::string text = Lines({
+        "Yamanero Game Application - Version 1",
+        "",
+        "This game was written and programmed by the Yamanero developers.",
+        "E-mail: yamanero@example.org",
+        std::string(17, ' ') + "yamanero.author@example.org",
+        "",
+        std::string(40, ' ') + "2026",
+    });
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
 }
 
 } // namespace yamanero

@@ -16,7 +16,11 @@ class Random;
 /// The window forwards its events here (load, timer tick, presses and clicks, menu commands).
 class Game {
 public:
+    /// The game keeps a reference to the nickname, the one kept for the whole run, and reads it
+    /// as it stands whenever a message names the contestant.
     Game(GameView& view, Random& random, const std::string& strNickname);
+    /// A nickname that dies with the statement would leave the game a dangling reference.
+    Game(GameView& view, Random& random, const std::string&& strNickname) = delete;
 
     // Events of the window.
     void Form_Load();
@@ -62,6 +66,8 @@ public:
 
 private:
     void CloseWindow();
+    /// Every end of a game: the message asks to play again; Yes restarts, No closes the window.
+    void AskToPlayAgain(const std::string& message);
     bool AllLifelinesUsed() const;
 
     GameView& view_;

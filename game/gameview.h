@@ -4,7 +4,7 @@
 #pragma once
 
 #include "colour.h"
-#include "messageboxes.h"
+#include "messenger.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ namespace yamanero {
 /// What the game logic sees of its window: the labels it reads and writes, the timer, the
 /// message boxes and closing. Indexes are those of the control groups (choices 0..3 = A..D,
 /// markers 0..2, rungs 0..14 from the top).
-class GameView : public MessageBoxes {
+class GameView : public Messenger {
 public:
     virtual void SetQuestionText(const std::string& text) = 0;
 

@@ -42,7 +42,7 @@ inline constexpr std::array<Rung, kRungCount> kLadder{{
 /// The rung that shows a level: level 0 is the bottom rung.
 inline constexpr int RungOfLevel(int level)
 {
-    return 14 - level;
+    return kRungCount - 1 - level;
 }
 
 /// The number a rung's value text spells ("10000" gives 10000).

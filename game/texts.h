@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace yamanero {
 
@@ -14,11 +13,5 @@ std::string WelcomeText();
 
 /// What the four choices show between games: the letter and a dot.
 inline constexpr std::array<const char*, 4> kBareChoiceCaptions{"A.", "B.", "C.", "D."};
-
-/// The window's title bar.
-inline constexpr std::string_view kWindowTitle = "Yamanero?";
-
-/// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
-inline constexpr std::string_view kChanceCaption = "A Chance To        Win ";
 
 } // namespace yamanero

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace yamanero {
 namespace {
@@ -53,7 +54,7 @@ class RandomIntEdges : public ::testing::TestWithParam<IntDraw> {};
 TEST_P(RandomIntEdges, GivesTheEndOfTheRange)
 {
     const IntDraw& d = GetParam();
-    test::ScriptedRandom random({d.r});
+    test::ScriptedRandom random(std::vector<double>{d.r});
     EXPECT_EQ(RandomInt(random, d.a, d.b), d.expected);
 }
 

@@ -4,7 +4,9 @@
 // The course of a game: the new game and its sweep, the answers put on the choices, the verdict
 // on a click, the cash-out check and the play-again question.
 
+#include "boxtexts.h"
 #include "gamefixture.h"
+#include "openinglook.h"
 #include "questionbank.h"
 #include "texts.h"
 
@@ -44,30 +46,12 @@ std::vector<int> RedRungsOf(const Look& look)
     return red;
 }
 
-void ExpectConfirmation(const ShownBox& box)
+void ExpectConfirmation(const AskedBox& box)
 {
-    EXPECT_EQ(box.text, "Is that your final answer?");
+    EXPECT_EQ(box.text, texts::FinalAnswer());
     EXPECT_EQ(box.title, "Yamanero");
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::None);
-}
-
-/// The window as it first opens, the new game's sweep not yet begun.
-void ExpectOpeningLook(const GameFixture& f)
-{
-    EXPECT_EQ(f.view.questionText, WelcomeText());
-    EXPECT_EQ(f.view.choiceText, kBareCaptions);
-    EXPECT_EQ(f.view.choiceVisible, kAllVisible);
-    EXPECT_EQ(f.view.choiceColour, kAllOrange);
-    EXPECT_EQ(f.view.RedRungs(), std::vector<int>{});
-    EXPECT_EQ(f.view.crossText, kBlankMarkers);
-    EXPECT_EQ(f.view.totalText, "0");
-    EXPECT_TRUE(f.view.timerEnabled);
-    const GameState& s = f.game.State();
-    EXPECT_FALSE(s.blnPlaying);
-    EXPECT_FALSE(s.blnCheckOffered);
-    EXPECT_EQ(s.intLevel, 0);
-    EXPECT_EQ(s.dblTotalWin, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -364,7 +348,7 @@ TEST_F(Presentation, KeepsATrailingSpaceAndLowerCaseInTheTagAndJudgesSuchAnAnswe
     random.Queue({DrawFor(0, 10), DrawFor(0, 4)});
     Choose(1);
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(view.boxes[0].text, "Tama!");
+    EXPECT_EQ(view.boxes[0].text, texts::RightAnswer("1000"));
     EXPECT_EQ(view.totalText, "1000");
 }
 
@@ -393,10 +377,7 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
         ASSERT_EQ(boxes.size(), confirmationAsked ? 2u : 1u);
         if (confirmationAsked)
             ExpectConfirmation(boxes[0]);
-        const std::string note = level == 4 ? " You are guarranteed P10000."
-            : level == 9                    ? " You are guarranteed P100000."
-                                            : "";
-        EXPECT_EQ(boxes.back().text, "Tama!" + note);
+        EXPECT_EQ(boxes.back().text, texts::RightAnswer(totals[level]));
         EXPECT_EQ(boxes.back().title, "Yamanero");
         EXPECT_EQ(boxes.back().buttons, Buttons::Ok);
         EXPECT_EQ(boxes.back().icon, Icon::Information);
@@ -424,9 +405,7 @@ TEST_F(Judgement, AWholeGameClimbsToTheJackpotWithTheTotalAfterEveryAnswer)
     const auto boxes = BoxesSince(before);
     ASSERT_EQ(boxes.size(), 2u);
     ExpectConfirmation(boxes[0]);
-    EXPECT_EQ(boxes[1].text,
-              "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining "
-              "\rYamanero. Do you want to play again?");
+    EXPECT_EQ(boxes[1].text, texts::Jackpot());
     EXPECT_EQ(boxes[1].title, "Yamanero.");
     EXPECT_EQ(boxes[1].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[1].icon, Icon::None);
@@ -512,15 +491,11 @@ TEST_P(WrongAnswer, NamesTheRightChoiceAndWhatGoesHome)
     view.QueueAnswers({Answer::No});
     Choose(wrong);
 
-    const ShownBox& box = view.boxes.back();
+    const AskedBox& box = view.boxes.back();
     if (row.takeHome)
-        EXPECT_EQ(box.text,
-                  "Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + row.takeHome
-                      + ".00! Thank you for joining 'Yamanero'\rDo you want to play again?");
+        EXPECT_EQ(box.text, texts::WrongWithPrize(rightCaption, row.takeHome));
     else
-        EXPECT_EQ(box.text,
-                  "Bokya! Ang tamang sagot ay " + rightCaption
-                      + ". Thank you for joining Yamanero. Do you want to play again?");
+        EXPECT_EQ(box.text, texts::WrongWithNothing(rightCaption));
     EXPECT_EQ(box.title, "Yamanero.");
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::None);
@@ -565,9 +540,7 @@ TEST_P(RightCaption, IsFoundIgnoringCaseTheLastMatchWinning)
     view.QueueAnswers({Answer::No});
     Choose(row.clicked);
 
-    EXPECT_EQ(view.boxes.back().text,
-              std::string("Bokya! Ang tamang sagot ay ") + row.namedCaption
-                  + ". Thank you for joining Yamanero. Do you want to play again?");
+    EXPECT_EQ(view.boxes.back().text, texts::WrongWithNothing(row.namedCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgement, RightCaption,
@@ -629,15 +602,13 @@ TEST_P(CheckOffer, ComesOnceOnTheQuestionOfItsRungAndADeclinedOfferLetsTheAnswer
         Choose(RightChoice());
 
         const auto boxes = BoxesSince(before);
-        for (const ShownBox& box : boxes)
+        for (const AskedBox& box : boxes)
             offers += box.text.starts_with("Rovelio: Eto ang check") ? 1 : 0;
         if (!offered)
             continue;
         const std::size_t at = confirmationAsked ? 1 : 0;
         ASSERT_EQ(boxes.size(), at + 2);
-        EXPECT_EQ(boxes[at].text,
-                  std::string("Rovelio: Eto ang check na naghahalagang P") + row.amount
-                      + ".00, kukuhain mo na ang tseke or not?");
+        EXPECT_EQ(boxes[at].text, texts::CheckOffer(row.amount));
         EXPECT_EQ(boxes[at].title, "Yamanero");
         EXPECT_EQ(boxes[at].buttons, Buttons::YesNo);
         EXPECT_EQ(boxes[at].icon, Icon::None);
@@ -678,7 +649,7 @@ TEST_P(CheckWithheld, OnItsRungTheAnswerIsJudgedAtOnce)
 
     const auto boxes = BoxesSince(before);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Tama! You are guarranteed P10000.");
+    EXPECT_EQ(boxes[0].text, texts::RightAnswer("10000"));
     EXPECT_EQ(game.State().blnCheckOffered, row.alreadyOffered);
 }
 
@@ -700,7 +671,7 @@ TEST_F(Check, IsNotOfferedWhenTheLastLifelineIsUsedAfterItsRung)
     const std::size_t before = view.boxes.size();
     ClimbTo(14);
 
-    for (const ShownBox& box : BoxesSince(before))
+    for (const AskedBox& box : BoxesSince(before))
         EXPECT_FALSE(box.text.starts_with("Rovelio: Eto ang check")) << box.text;
     EXPECT_FALSE(game.State().blnCheckOffered);
 }
@@ -720,10 +691,8 @@ TEST_F(Check, TakenEndsTheGameWithoutJudgingTheAnswer)
     const auto boxes = BoxesSince(before);
     ASSERT_EQ(boxes.size(), 3u);
     ExpectConfirmation(boxes[0]);
-    EXPECT_EQ(boxes[1].text, "Rovelio: Eto ang check na naghahalagang P30000.00, kukuhain mo na ang tseke or not?");
-    EXPECT_EQ(boxes[2].text,
-              "Congratulations! You just won P30000.00. Thank you for joining 'Yamanero'! So guys, remember, we are "
-              "all stuarts of God, so please, please TAKE CARE OF OUR ENVIRONMENT! Babay!\rDo you want to play again?");
+    EXPECT_EQ(boxes[1].text, texts::CheckOffer("30000"));
+    EXPECT_EQ(boxes[2].text, texts::CheckTaken("30000"));
     EXPECT_EQ(boxes[2].title, "Yamanero.");
     EXPECT_EQ(boxes[2].buttons, Buttons::YesNo);
     EXPECT_EQ(boxes[2].icon, Icon::None);
@@ -790,7 +759,7 @@ TEST_P(PlayAgainYes, RestoresTheOpeningLookAndStartsANewGame)
     QueueNewGame(3, 2, 3);
     GetParam().finish(*this, Answer::Yes);
 
-    ExpectOpeningLook(*this);
+    EXPECT_EQ(DifferencesFromOpening(LookOf(view), game.State()), std::vector<std::string>{});
     EXPECT_EQ(view.closeCount, 0);
     EXPECT_EQ(random.trace.substr(trace.size()), "SDDD");
     EXPECT_EQ(game.State().intQuestionNo, 3);

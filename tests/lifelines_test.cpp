@@ -4,6 +4,7 @@
 // The three lifelines and their markers, and the boxes of the menu commands.
 
 #include "clockrandom.h"
+#include "boxtexts.h"
 #include "gamefixture.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace yamanero::test {
 namespace {
 
-const char* const kUsedLifelineWarning = "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
 const std::array<bool, 4> kAllVisible{true, true, true, true};
 
 const std::string kIndent(13, ' ');
@@ -26,14 +27,6 @@ const std::string kIndent(13, ' ');
 template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
     return info.param.name;
-}
-
-/// The poll's seven lines for the given shares.
-std::string PollText(int a, int b, int c, int d)
-{
-    return JoinLines({"Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong.", "", "Survey says  ",
-                      kIndent + "A: " + std::to_string(a) + "%", kIndent + "B: " + std::to_string(b) + "%",
-                      kIndent + "C: " + std::to_string(c) + "%", kIndent + "D: " + std::to_string(d) + "%"});
 }
 
 /// The friend's letter, read back from line 8 of the call.
@@ -109,7 +102,7 @@ TEST_P(MarkerSecondClick, OnlyWarnsThatTheLifelineIsUsed)
     game.lblCross_Click(row.marker);
 
     ASSERT_EQ(view.boxes.size(), 2u);
-    EXPECT_EQ(view.boxes[1].text, kUsedLifelineWarning);
+    EXPECT_EQ(view.boxes[1].text, texts::LifelineUsed());
     EXPECT_EQ(view.boxes[1].title, "Babala");
     EXPECT_EQ(view.boxes[1].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[1].icon, Icon::Information);
@@ -206,7 +199,7 @@ TEST_P(FiftyFifty, HidesTheFirstTwoWrongChoicesAfterItsBoxWithoutAnyDraw)
     game.lblCross_Click(0);
 
     ASSERT_EQ(view.boxes.size(), 1u);
-    EXPECT_EQ(view.boxes[0].text, "OK, computer alisin ang dalawang mali!");
+    EXPECT_EQ(view.boxes[0].text, texts::FiftyFifty());
     EXPECT_EQ(view.boxes[0].title, "50-50");
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
     EXPECT_EQ(view.boxes[0].icon, Icon::Information);
@@ -272,7 +265,7 @@ TEST_P(AudiencePoll, ShowsTheSevenLinesOfTheSurvey)
 
     ASSERT_EQ(view.boxes.size(), 1u);
     const auto& [a, b, c, d] = row.shares;
-    EXPECT_EQ(view.boxes[0].text, PollText(a, b, c, d));
+    EXPECT_EQ(view.boxes[0].text, texts::AudiencePoll(a, b, c, d));
     EXPECT_EQ(LinesOf(view.boxes[0].text).size(), 7u);
     EXPECT_EQ(view.boxes[0].title, "Ask The Audience");
     EXPECT_EQ(view.boxes[0].buttons, Buttons::Ok);
@@ -290,18 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         PollRow{"AllDrawsZeroGiveEverythingToD", {0.0, 0.0, 0.0}, {0, 0, 0, 100}}),
     RowName<PollRow>);
 
-/// The game's own generator, reseeded at each poll as the game asks, but from a counter instead
-/// of the clock so that a run can be repeated.
-class RepeatableRandom : public ClockRandom {
-public:
-    void Randomize() override { Seed(0x59414D414E45524FULL + ++reseeds); }
-    std::uint64_t reseeds = 0;
-};
-
 TEST(AudiencePollOverManyGames, SharesAddUpToAHundredAndAverageAsTheyFallInTurn)
 {
     FakeView view;
-    RepeatableRandom random;
+    // The game's own generator, reseeded at each poll as the game asks, but from a counter
+    // instead of the clock so that a run can be repeated.
+    ScriptedRandom random(Seeding{0x59414D414E45524FULL, false, true});
     const std::string nickname = "Nene";
     Game game(view, random, nickname);
 
@@ -329,7 +316,7 @@ TEST(AudiencePollOverManyGames, SharesAddUpToAHundredAndAverageAsTheyFallInTurn)
         lowestA = std::min(lowestA, shares[0]);
         highestA = std::max(highestA, shares[0]);
     }
-    EXPECT_EQ(random.reseeds, static_cast<std::uint64_t>(kPolls));
+    EXPECT_EQ(std::count(random.trace.begin(), random.trace.end(), 'S'), kPolls);
     EXPECT_EQ(lowestA, 0);
     EXPECT_EQ(highestA, 99);
     // Standard errors over 20000 polls are about 0.2 (A), 0.15 (B) and 0.1 (C, D); the bounds
@@ -458,6 +445,15 @@ struct CallRow {
 
 class FriendsCall : public ::testing::TestWithParam<CallRow>, protected GameFixture {};
 
+// The game reads the nickname it was given whenever the friend is called, so it must be one that
+// lives on: a temporary does not compile, and a nickname changed after the game was built is the
+// one the call reads.
+static_assert(std::is_constructible_v<Game, GameView&, Random&, std::string&>);
+static_assert(std::is_constructible_v<Game, GameView&, Random&, const std::string&>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, std::string>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, const std::string>);
+static_assert(!std::is_constructible_v<Game, GameView&, Random&, const char*>);
+
 TEST_P(FriendsCall, ReadsOutTheTwelveLines)
 {
     const CallRow& row = GetParam();
@@ -476,23 +472,9 @@ TEST_P(FriendsCall, ReadsOutTheTwelveLines)
 
     game.lblCross_Click(1);
 
-    const std::string& n = nickname;
-    const std::string call = JoinLines({
-        "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero.",
-        "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + row.currentValue,
-        std::string(" na siya") + row.nextRungPiece + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". "
-            + n + "?",
-        "",
-        n + ": Ang tanong, " + question,
-        captions[0] + " " + captions[1] + " " + captions[2] + " " + captions[3],
-        "",
-        "Friend: I think it's " + s.strRightLetter + ".",
-        "",
-        n + ": Are you sure? ",
-        "",
-        "Friend: I'm 117% sure.",
-    });
-    const ShownBox& box = view.boxes.back();
+    const std::string call
+        = texts::PhoneCall(nickname, row.currentValue, row.nextRungPiece, question, captions, s.strRightLetter, "117");
+    const AskedBox& box = view.boxes.back();
     EXPECT_EQ(box.text, call);
     EXPECT_EQ(LinesOf(box.text).size(), 12u);
     EXPECT_EQ(box.title, "Phone A Friend");
@@ -553,6 +535,7 @@ struct AboutRow {
     std::vector<std::size_t> emptyLines;
     std::vector<std::pair<std::size_t, std::size_t>> leadingSpaces; ///< 1-based line, exactly that many
     std::vector<std::size_t> endingInAndSpace;
+    std::string (*text)(); ///< the whole text, our own lines included
     friend void PrintTo(const AboutRow& row, std::ostream* os) { *os << row.name; }
 };
 
@@ -569,10 +552,11 @@ protected:
         (game.*row.command)();
 
         ASSERT_EQ(view.boxes.size(), before + 1);
-        const ShownBox& box = view.boxes.back();
+        const AskedBox& box = view.boxes.back();
         EXPECT_EQ(box.title, "About The Author");
         EXPECT_EQ(box.buttons, Buttons::Ok);
         EXPECT_EQ(box.icon, Icon::Information);
+        EXPECT_EQ(box.text, row.text());
         const std::vector<std::string> lines = LinesOf(box.text);
         ASSERT_EQ(lines.size(), row.lineCount) << box.text;
         for (const auto& [line, text] : row.fixedLines)
@@ -618,14 +602,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 {5, "inspiring me to make this beta application possible."}},
                                {2},
                                {{1, 0}, {3, 0}, {4, 0}, {5, 0}},
-                               {3, 4}},
+                               {3, 4},
+                               &texts::Acknowledgment},
                       AboutRow{"AboutTheAuthor",
                                &Game::mnuAuthor_Click,
                                7,
                                {{1, "Yamanero Game Application - Version 1"}},
                                {2, 6},
                                {{1, 0}, {3, 0}, {4, 0}, {5, 17}, {7, 40}},
-                               {}}),
+                               {},
+                               &texts::AboutTheAuthor}),
     RowName<AboutRow>);
 
 } // namespace

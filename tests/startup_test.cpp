@@ -25,7 +25,7 @@ public:
         inputTitle = title;
         return entry_;
     }
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
     {
         ++boxes;
         boxText = text;

@@ -7,7 +7,7 @@
 
 #include "fakeview.h"
 #include "game.h"
-#include "seededrandom.h"
+#include "scriptedrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
 
@@ -28,12 +28,12 @@ constexpr int kEventsAfterClose = 5;
 /// One window of the storm: the fake view, the game's own seeded chance and the game.
 struct StormWindow {
     StormWindow(std::uint32_t seed, const std::string& nickname)
-        : random(seed)
+        : random(Seeding{seed})
         , game(view, random, nickname)
     {
     }
     FakeView view;
-    SeededRandom random;
+    ScriptedRandom random;
     Game game;
 };
 
@@ -82,7 +82,7 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
     int windows = 0;
     while (events < kEvents) {
         auto window = std::make_unique<StormWindow>(seed * 7919u + static_cast<std::uint32_t>(++windows), nickname);
-        window->view.SetAnswerer([&](const ShownBox& box) { return player.AnswerTo(box); });
+        window->view.SetAnswerer([&](const AskedBox& box) { return player.AnswerTo(box); });
         FakeView& view = window->view;
         Game& game = window->game;
         check.NewWindow();

@@ -42,6 +42,12 @@ void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     widget->setPalette(palette);
 }
 
+/// The window's title bar.
+const char* const kWindowTitle = "Yamanero?";
+
+/// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
+const char* const kChanceCaption = "A Chance To        Win ";
+
 const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
 
 } // namespace
@@ -61,7 +67,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     , game_(*this, random, strNickname)
 {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(kWindowTitle.data(), static_cast<int>(kWindowTitle.size())));
+    setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(GameIcon());
     // A fixed single border with the close button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -163,7 +169,7 @@ void Form1::BuildControls()
         lblLevel[rung] = label;
     }
 
-    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, std::string(kChanceCaption), SerifFont(12, true),
+    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true),
                       yellow);
     Label3 = AddLabel(new QLabel(area), "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red);
     Label4
@@ -208,11 +214,8 @@ void Form1::AnnounceChanges()
         return;
     QStringList lines;
     if (questionChanged_) {
-        const QColor lit = ToQColor(Colour::Red);
-        for (QLabel* rung : lblLevel) {
-            if (rung->palette().color(QPalette::Window) == lit)
-                lines << rung->text();
-        }
+        // The lit rung is the one of the question's level.
+        lines << lblLevel[RungOfLevel(game_.State().intLevel)]->text();
         lines << lblQuestion->text();
     }
     // The choices as they stand on screen: after fifty-fifty, the two that are left.
@@ -298,7 +301,7 @@ void Form1::SetTimerEnabled(bool enabled)
         Timer1->stop();
 }
 
-Answer Form1::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     HoldTimer();
     const Answer answer = MessageDialog::Show(this, text, buttons, icon, title);

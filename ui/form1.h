@@ -26,12 +26,12 @@ class Stage;
 class Form1 : public QMainWindow, public GameView {
     Q_OBJECT
 public:
+    /// strNickname must outlive the window: the game reads it whenever a message names the player.
     Form1(Random& random, const std::string& strNickname, QWidget* parent = nullptr);
+    Form1(Random& random, const std::string&& strNickname, QWidget* parent = nullptr) = delete;
 
     Game& GetGame() { return game_; }
     QTimer* Timer() const { return Timer1; }
-    /// What tells a screen reader about each new question.
-    Announcer* GetAnnouncer() const { return announcer_; }
 
     // GameView
     void SetQuestionText(const std::string& text) override;
@@ -47,7 +47,7 @@ public:
     std::string LevelTag(int rung) const override;
     void SetTotalText(const std::string& text) override;
     void SetTimerEnabled(bool enabled) override;
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
     void CloseWindow() override;
 
 private:
@@ -70,11 +70,11 @@ private:
     std::array<GroupLabel*, 4> lblChoices{};
     std::array<GroupLabel*, 3> lblCross{};
     std::array<QLabel*, 15> lblLevel{};
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label1 = nullptr; ///< the advertisement's "A Chance To Win"
+    QLabel* Label2 = nullptr; ///< the "P" before the running total
+    QLabel* Label3 = nullptr; ///< the advertisement's jackpot, "P 2,000,000"
+    QLabel* Label4 = nullptr; ///< the advertisement's "CALL"
+    QLabel* Label5 = nullptr; ///< the advertisement's call-in number
     QLabel* lblTotalWin = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* mnuexit = nullptr;

@@ -16,7 +16,6 @@ class GroupLabel : public QLabel {
 public:
     GroupLabel(int index, QWidget* parent);
 
-    int Index() const { return index_; }
     const QString& Tag() const { return tag_; }
     void SetTag(const QString& tag) { tag_ = tag; }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "messageboxes.h"
+#include "messenger.h"
 
 #include <QDialog>
 #include <QList>

@@ -7,10 +7,12 @@
 // and the last, as "game <n> rss_kib <kib>", for the benchmark to read; it judges no figure.
 // Exit status 0 only when every game started as it should.
 
-#include "boxanswerer.h"
 #include "form1.h"
 #include "game.h"
-#include "seededrandom.h"
+#include "modalanswerer.h"
+#include "offscreen.h"
+#include "openinglook.h"
+#include "scriptedrandom.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -42,41 +44,6 @@ long ResidentKib()
     return -1;
 }
 
-/// What differs from the look a new game opens with, before its sweep: the welcome text, the
-/// four bare choices shown in orange, no marker, a total of 0, every rung navy, the timer on.
-std::vector<std::string> DifferencesFromOpening(const Look& look, const Form1& form, const GameState& state)
-{
-    std::vector<std::string> differences;
-    if (look.questionText != WelcomeText())
-        differences.push_back("question \"" + look.questionText + "\"");
-    for (int i = 0; i < 4; ++i) {
-        const std::string letter(1, static_cast<char>('A' + i));
-        if (look.choiceText[i] != kBareChoiceCaptions[i])
-            differences.push_back("choice " + letter + " \"" + look.choiceText[i] + "\"");
-        if (!look.choiceVisible[i])
-            differences.push_back("choice " + letter + " hidden");
-        if (look.choiceColour[i] != Colour::Orange)
-            differences.push_back("choice " + letter + " not orange");
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (!look.crossText[i].empty())
-            differences.push_back("marker " + std::to_string(i) + " \"" + look.crossText[i] + "\"");
-    }
-    if (look.totalText != "0")
-        differences.push_back("total \"" + look.totalText + "\"");
-    for (int rung = 0; rung < kRungCount; ++rung) {
-        if (look.levelBackColour[rung] != Colour::Navy)
-            differences.push_back("rung " + std::to_string(rung) + " not navy");
-    }
-    if (!look.timerEnabled)
-        differences.push_back("timer off");
-    if (state.blnPlaying || state.intLevel != 0 || state.dblTotalWin != 0)
-        differences.push_back("the game state is not a new game's");
-    if (!form.isVisible())
-        differences.push_back("window closed");
-    return differences;
-}
-
 /// How one game of the soak is played and ended. Most games end on a wrong first answer; every
 /// tenth climbs a while, using its lifelines, and every fiftieth goes for the jackpot.
 struct Plan {
@@ -101,10 +68,10 @@ Plan PlanFor(int game)
 class Soak {
 public:
     Soak()
-        : random_(20261222)
+        : random_(Seeding{20261222})
         , form_(random_, nickname_)
         , driver_(form_)
-        , answerer_([this] { return driver_.LookNow(); }, [this](const ShownBox& box) { return AnswerTo(box); })
+        , answerer_([this] { return driver_.LookNow(); }, [this](const AskedBox& box) { return AnswerTo(box); })
     {
         // The soak runs the timer's handler itself, so it never waits 4.5 s for a sweep.
         form_.Timer()->setInterval(24 * 60 * 60 * 1000);
@@ -116,7 +83,10 @@ public:
     /// Empty when the window shows a new game's opening look, else what differs.
     std::vector<std::string> CheckOpening()
     {
-        return DifferencesFromOpening(driver_.LookNow(), form_, form_.GetGame().State());
+        std::vector<std::string> differences = DifferencesFromOpening(driver_.LookNow(), form_.GetGame().State());
+        if (!form_.isVisible())
+            differences.push_back("window closed");
+        return differences;
     }
 
     /// Plays one game to its end; empty when it ended through a play-again Yes.
@@ -144,8 +114,8 @@ public:
                 return "no wrong choice on screen";
             driver_.ClickAt(driver_.Choice(wrong));
         }
-        if (!answerer_.Problems().isEmpty())
-            return answerer_.Problems().join(QLatin1Char('\n')).toStdString();
+        if (!answerer_.Unexpected().isEmpty())
+            return answerer_.Unexpected().join(QLatin1Char('\n')).toStdString();
         if (!EndedWithYes())
             return "the game did not end with Yes to play again";
         return {};
@@ -180,7 +150,7 @@ private:
         return !boxes.empty() && boxes.back().text.ends_with(again) && boxes.back().answer == Answer::Yes;
     }
 
-    Answer AnswerTo(const ShownBox& box) const
+    Answer AnswerTo(const AskedBox& box) const
     {
         if (box.buttons == Buttons::Ok)
             return Answer::Ok;
@@ -190,11 +160,11 @@ private:
         return Answer::Yes;
     }
 
-    SeededRandom random_;
+    ScriptedRandom random_;
     std::string nickname_ = "Soak";
     Form1 form_;
     WindowDriver driver_;
-    BoxAnswerer answerer_;
+    ModalAnswerer answerer_;
     Plan plan_;
 };
 
@@ -202,8 +172,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::UseOffscreenUnlessSet();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 

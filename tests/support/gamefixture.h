@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "boxtexts.h"
 #include "fakeview.h"
 #include "game.h"
 #include "scriptedrandom.h"
-#include "tracedrandom.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -31,31 +31,6 @@ inline std::string Upper(std::string text)
     for (char& c : text) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
-/// A message's lines, split at its carriage returns.
-inline std::vector<std::string> LinesOf(const std::string& text)
-{
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == kLineBreak)
-            lines.emplace_back();
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
-
-/// Lines joined the way the game's messages join them.
-inline std::string JoinLines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        if (&line != lines.begin())
-            text += kLineBreak;
-        text += line;
     }
     return text;
 }
@@ -154,13 +129,13 @@ public:
     }
 
     /// The boxes shown since the given count.
-    std::vector<ShownBox> BoxesSince(std::size_t count) const
+    std::vector<AskedBox> BoxesSince(std::size_t count) const
     {
         return {view.boxes.begin() + static_cast<std::ptrdiff_t>(count), view.boxes.end()};
     }
 
     FakeView view;
-    TracedRandom random;
+    ScriptedRandom random;
     std::string nickname = "Nene";
     Game game{view, random, nickname};
 

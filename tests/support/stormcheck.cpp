@@ -32,7 +32,7 @@ void StormCheck::Before(const Look& look, const GameState& state, bool closed)
     closedBefore_ = closed;
 }
 
-std::string StormCheck::After(const Look& look, const GameState& state, bool closed, const std::vector<ShownBox>& boxes)
+std::string StormCheck::After(const Look& look, const GameState& state, bool closed, const std::vector<AskedBox>& boxes)
 {
     if (closedBefore_) {
         // The window was asked to close: whatever still reaches it changes nothing.
@@ -55,11 +55,11 @@ std::string StormCheck::After(const Look& look, const GameState& state, bool clo
     return CheckOpenWindow(look, state);
 }
 
-std::string StormCheck::CheckBoxes(const std::vector<ShownBox>& boxes, bool closed)
+std::string StormCheck::CheckBoxes(const std::vector<AskedBox>& boxes, bool closed)
 {
     bool again = false;
     bool closes = false;
-    for (const ShownBox& box : boxes) {
+    for (const AskedBox& box : boxes) {
         if (again || closes)
             return "a box after the play-again answer: " + box.text;
         std::string why;

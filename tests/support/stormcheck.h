@@ -27,7 +27,7 @@ public:
     void NewWindow();
     void Before(const Look& look, const GameState& state, bool closed);
     /// Empty when every rule held, else the first rule that broke.
-    std::string After(const Look& look, const GameState& state, bool closed, const std::vector<ShownBox>& boxes);
+    std::string After(const Look& look, const GameState& state, bool closed, const std::vector<AskedBox>& boxes);
 
     /// How many boxes of each kind the storm has seen.
     const std::array<int, kBoxKinds>& Seen() const { return seen_; }
@@ -35,7 +35,7 @@ public:
     int Games() const { return games_; }
 
 private:
-    std::string CheckBoxes(const std::vector<ShownBox>& boxes, bool closed);
+    std::string CheckBoxes(const std::vector<AskedBox>& boxes, bool closed);
     std::string CheckOpenWindow(const Look& look, const GameState& state) const;
 
     BoxCatalogue catalogue_;

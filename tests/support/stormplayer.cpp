@@ -82,7 +82,7 @@ StormEvent StormPlayer::Next(const Look& look, const GameState& state)
     return {StormMove::AboutTheAuthor};
 }
 
-Answer StormPlayer::AnswerTo(const ShownBox& box)
+Answer StormPlayer::AnswerTo(const AskedBox& box)
 {
     if (box.buttons == Buttons::Ok)
         return Answer::Ok;

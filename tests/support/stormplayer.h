@@ -47,7 +47,7 @@ public:
     explicit StormPlayer(std::uint32_t seed, bool aimAtHidden = false);
 
     StormEvent Next(const Look& look, const GameState& state);
-    Answer AnswerTo(const ShownBox& box);
+    Answer AnswerTo(const AskedBox& box);
     /// True while the mouse button is held down: the next events end with its release.
     bool Holding() const { return held_ >= 0; }
 

@@ -9,9 +9,11 @@
 #include "accessiblefactory.h"
 #include "announcer.h"
 #include "form1.h"
+#include "gamewindow.h"
 #include "game.h"
 #include "messagedialog.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 #include "windowdriver.h"
 
@@ -53,17 +55,14 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::ScriptedRandom> random_;
-    std::unique_ptr<test::ModalAnswerer> answerer_;
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<test::WindowDriver> player_;
+    std::unique_ptr<test::GameWindow> window_;
     std::string nickname_ = "Ana";
 
-    Form1& Form() { return *form_; }
-    GameState& State() { return form_->GetGame().State(); }
-    QLabel* Choice(int i) { return player_->Choice(i); }
+    Form1& Form() { return window_->form; }
+    GameState& State() { return window_->form.GetGame().State(); }
+    QLabel* Choice(int i) { return window_->player.Choice(i); }
     /// The player's mouse at the label's place on the window.
-    void Click(QLabel* label) { player_->ClickAt(label); }
+    void Click(QLabel* label) { window_->player.ClickAt(label); }
     /// The real timer, only faster: its ticks reach the game the way the player's do.
     void WaitForTheSweep()
     {
@@ -89,9 +88,13 @@ private:
     }
     void CheckNothingUnexpected()
     {
-        QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
-        QCOMPARE(answerer_->Pending(), 0);
+        QVERIFY2(window_->answerer.Unexpected().isEmpty(), qPrintable(window_->answerer.Unexpected().join('\n')));
+        QCOMPARE(window_->answerer.Pending(), 0);
     }
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()
@@ -106,24 +109,18 @@ private slots:
     void init()
     {
         heard.clear();
-        random_ = std::make_unique<test::ScriptedRandom>();
-        random_->SetFallback(0.0);
-        answerer_ = std::make_unique<test::ModalAnswerer>();
-        form_ = std::make_unique<Form1>(*random_, nickname_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        player_ = std::make_unique<test::WindowDriver>(*form_);
+        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
     void cleanup()
     {
-        player_.reset();
-        form_.reset();
-        answerer_.reset();
+        window_.reset();
     }
 
     void theAnnouncerIsNeverSeen()
     {
-        Announcer* announcer = Form().GetAnnouncer();
+        Announcer* announcer = Form().findChild<Announcer*>();
         QVERIFY(announcer->isHidden());
         QCOMPARE(announcer->size(), QSize(0, 0));
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
@@ -134,13 +131,13 @@ private slots:
         WaitForTheSweep();
         QCOMPARE(heard.size(), 1);
         QCOMPARE(heard[0], Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
-        QCOMPARE(Form().GetAnnouncer()->Text(), heard[0]);
+        QCOMPARE(Form().findChild<Announcer*>()->Text(), heard[0]);
 
         // Two right answers: each question is announced after "Tama!" has gone, on its new rung.
         const QString rungs[2] = {QStringLiteral("  2   P2,000"), QStringLiteral("  3   P3,000")};
         for (int won = 0; won < 2; ++won) {
             qsizetype heardWhileUp = -1;
-            answerer_->Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
+            window_->answerer.Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
             Click(Choice(0));
             CheckNothingUnexpected();
             QCOMPARE(heardWhileUp, qsizetype(1 + won));
@@ -153,8 +150,8 @@ private slots:
     {
         WaitForTheSweep();
         qsizetype heardWhileUp = -1;
-        answerer_->Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
-        Click(player_->Marker(0));
+        window_->answerer.Press(QStringLiteral("OK"), [&] { heardWhileUp = heard.size(); });
+        Click(window_->player.Marker(0));
         CheckNothingUnexpected();
         QCOMPARE(heardWhileUp, qsizetype(1));
         QCOMPARE(heard.size(), qsizetype(2));
@@ -167,7 +164,7 @@ private slots:
     void aRestartIsAnnouncedOnlyOnceItsSweepHasEnded()
     {
         WaitForTheSweep();
-        answerer_->Press(QStringLiteral("Yes"));
+        window_->answerer.Press(QStringLiteral("Yes"));
         Click(Choice(1)); // wrong: Bokya, then Yes to play again
         CheckNothingUnexpected();
         QVERIFY(Form().Timer()->isActive());
@@ -180,21 +177,21 @@ private slots:
     void boxesAndLifelinesThatChangeNoQuestionAnnounceNothing()
     {
         WaitForTheSweep();
-        answerer_->Press(QStringLiteral("OK"));
-        Click(player_->Marker(1)); // the friend's call
-        answerer_->Press(QStringLiteral("OK"));
-        Click(player_->Marker(2)); // the poll
-        answerer_->Press(QStringLiteral("OK"));
+        window_->answerer.Press(QStringLiteral("OK"));
+        Click(window_->player.Marker(1)); // the friend's call
+        window_->answerer.Press(QStringLiteral("OK"));
+        Click(window_->player.Marker(2)); // the poll
+        window_->answerer.Press(QStringLiteral("OK"));
         Form().findChild<QAction*>(QStringLiteral("mnuAcknowledgment"))->trigger();
         CheckNothingUnexpected();
-        QCOMPARE(answerer_->Seen().size(), std::size_t(3));
+        QCOMPARE(window_->answerer.Seen().size(), std::size_t(3));
         QCOMPARE(heard.size(), qsizetype(1));
     }
 
     void noAnnouncementOnceTheWindowIsClosing()
     {
         WaitForTheSweep();
-        answerer_->Press(QStringLiteral("No"));
+        window_->answerer.Press(QStringLiteral("No"));
         Click(Choice(2)); // wrong, and no more games
         CheckNothingUnexpected();
         QVERIFY(!Form().isVisible());
@@ -214,9 +211,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, buttons);
+        // The test opens this box itself and reads it while it stays up.
+        window_->answerer.Then([](QWidget*) {});
         MessageDialog box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_COMPARE(window_->answerer.Pending(), 0);
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Yamanero"));

@@ -10,8 +10,10 @@
 #include "messagetext.h"
 #include "modalanswerer.h"
 #include "module1.h"
+#include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,10 +30,10 @@ namespace {
 class RecordingForm : public Form1 {
 public:
     using Form1::Form1;
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
     {
         asked.push_back(text);
-        return Form1::MsgBox(text, buttons, icon, title);
+        return Form1::ShowMessage(text, buttons, icon, title);
     }
     std::vector<std::string> asked;
 };
@@ -94,6 +96,10 @@ QString Repeat(const QString& piece, int length)
 
 class HostileNamesTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()
@@ -173,13 +179,13 @@ private slots:
             QVERIFY(box);
             shown = box->text();
             call = Place(box);
-            const test::SeenBox seen = test::ModalAnswerer::Read(box);
+            const test::BoxOnScreen seen = test::ModalAnswerer::Read(box);
             QCOMPARE(seen.title, QStringLiteral("Phone A Friend"));
             QCOMPARE(seen.format, Qt::PlainText);
             box->buttons().front()->click();
         });
         auto* marker = form.findChild<QLabel*>(QStringLiteral("lblCross_1"));
-        QTest::mouseClick(marker, Qt::LeftButton, {}, marker->rect().center());
+        test::WindowDriver(form).ClickAt(marker);
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(form.asked.size(), std::size_t(1));

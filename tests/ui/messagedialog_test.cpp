@@ -75,7 +75,7 @@ QString Describe(const BoxLayout& layout)
 /// The toolkit's own box with what ours shows: text, title, icon and buttons.
 std::unique_ptr<QMessageBox> ToolkitBoxLike(MessageDialog* ours, QWidget* parent)
 {
-    const test::SeenBox seen = test::ModalAnswerer::Read(ours);
+    const test::BoxOnScreen seen = test::ModalAnswerer::Read(ours);
     const QMessageBox::StandardButtons buttons
         = seen.buttons.contains(QStringLiteral("Yes")) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     auto theirs = std::make_unique<QMessageBox>(seen.icon, ours->windowTitle(), seen.text, buttons, parent);
@@ -254,7 +254,8 @@ private slots:
         // "Tama!" five times, then the final-answer question, then the friend's call.
         test::ScriptedRandom random;
         random.SetFallback(0.0);
-        Form1 form(random, "Juan");
+        const std::string nickname = "Juan";
+        Form1 form(random, nickname);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int tick = 0; tick < 30; ++tick)

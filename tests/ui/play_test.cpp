@@ -5,9 +5,13 @@
 // and answered, the lifeline markers, the check offer, and the menu commands.
 
 #include "form1.h"
+#include "gamewindow.h"
 #include "game.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
+#include "openinglook.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,14 +25,12 @@ class PlayTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::ScriptedRandom> random_;
-    std::unique_ptr<test::ModalAnswerer> answerer_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::GameWindow> window_;
     std::string nickname_ = " <b>Juan</b> ";
 
-    Form1& Form() { return *form_; }
-    GameState& State() { return form_->GetGame().State(); }
-    QLabel* Label(const QString& name) { return form_->findChild<QLabel*>(name); }
+    Form1& Form() { return window_->form; }
+    GameState& State() { return window_->form.GetGame().State(); }
+    QLabel* Label(const QString& name) { return window_->form.findChild<QLabel*>(name); }
     QLabel* Choice(int i) { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
     QLabel* Marker(int i) { return Label(QStringLiteral("lblCross_%1").arg(i)); }
     QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
@@ -40,38 +42,35 @@ private:
             Form().GetGame().Timer1_Timer();
         QVERIFY(State().blnPlaying);
     }
-    void Click(QLabel* label)
-    {
-        QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
-        QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
-    }
+    /// The player's mouse at the label's place on the window.
+    void Click(QLabel* label) { window_->player.ClickAt(label); }
     /// With every draw 0 the right answer is always on A.
     void AnswerRight() { Click(Choice(0)); }
     void CheckNothingUnexpected()
     {
-        QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
-        QCOMPARE(answerer_->Pending(), 0);
+        QVERIFY2(window_->answerer.Unexpected().isEmpty(), qPrintable(window_->answerer.Unexpected().join('\n')));
+        QCOMPARE(window_->answerer.Pending(), 0);
     }
-    const test::SeenBox& LastBox() { return answerer_->Seen().back(); }
+    const test::BoxOnScreen& LastBox() { return window_->answerer.Seen().back(); }
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     void init()
     {
-        random_ = std::make_unique<test::ScriptedRandom>();
-        random_->SetFallback(0.0);
-        answerer_ = std::make_unique<test::ModalAnswerer>();
-        form_ = std::make_unique<Form1>(*random_, nickname_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
+        window_->form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window_->form));
     }
     void cleanup()
     {
-        form_.reset();
-        answerer_.reset();
+        window_.reset();
     }
 
     void rightAnswerShowsTamaWithTheNewTotalThenTheNextQuestion()
@@ -79,7 +78,7 @@ private slots:
         FinishSweep();
         const QString first = Label("lblQuestion")->text();
         QString totalWhileUp, questionWhileUp;
-        answerer_->Press(QStringLiteral("OK"), [&] {
+        window_->answerer.Press(QStringLiteral("OK"), [&] {
             totalWhileUp = Label("lblTotalWin")->text();
             questionWhileUp = Label("lblQuestion")->text();
         });
@@ -111,20 +110,20 @@ private slots:
         QFETCH(bool, escape);
         FinishSweep();
         for (int level = 0; level < 5; ++level) {
-            answerer_->Press(QStringLiteral("OK"));
+            window_->answerer.Press(QStringLiteral("OK"));
             AnswerRight();
         }
         CheckNothingUnexpected();
-        QCOMPARE(answerer_->Seen()[4].text, QStringLiteral("Tama! You are guarranteed P10000."));
+        QCOMPARE(window_->answerer.Seen()[4].text, QStringLiteral("Tama! You are guarranteed P10000."));
         QCOMPARE(Label("lblTotalWin")->text(), QStringLiteral("10000"));
         const QString question = Label("lblQuestion")->text();
         if (escape) {
-            answerer_->Then([this](QWidget* modal) {
-                answerer_->Read(test::ModalAnswerer::BoxOf(modal));
+            window_->answerer.Then([this](QWidget* modal) {
+                window_->answerer.Read(test::ModalAnswerer::BoxOf(modal));
                 QTest::keyClick(modal, Qt::Key_Escape);
             });
         } else {
-            answerer_->Press(QStringLiteral("No"));
+            window_->answerer.Press(QStringLiteral("No"));
         }
         Click(Choice(1));
         CheckNothingUnexpected();
@@ -146,7 +145,7 @@ private slots:
         QStringList markersWhileUp;
         auto markers = [this] { return Marker(0)->text() + Marker(1)->text() + Marker(2)->text(); };
         QList<bool> visibleWhileUp;
-        answerer_->Press(QStringLiteral("OK"), [&] {
+        window_->answerer.Press(QStringLiteral("OK"), [&] {
             markersWhileUp << markers();
             for (int i = 0; i < 4; ++i)
                 visibleWhileUp << Choice(i)->isVisible();
@@ -162,7 +161,7 @@ private slots:
         QVERIFY(!Choice(2)->isVisible());
         QVERIFY(Choice(3)->isVisible());
 
-        answerer_->Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
+        window_->answerer.Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
         Click(Marker(1));
         QCOMPARE(LastBox().title, QStringLiteral("Phone A Friend"));
         QCOMPARE(LastBox().format, Qt::PlainText);
@@ -171,20 +170,20 @@ private slots:
         QVERIFY(LastBox().text.contains(QStringLiteral("\n <b>Juan</b> : Are you sure? \n")));
         QCOMPARE(LastBox().text.count(QLatin1Char('\n')), 11);
 
-        answerer_->Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
+        window_->answerer.Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
         Click(Marker(2));
         QCOMPARE(LastBox().title, QStringLiteral("Ask The Audience"));
         QVERIFY(LastBox().text.startsWith(QStringLiteral("Ok! Audience, hawakan ninyo ang inyong mga keypads at "
                                                          "sagutin ang tanong.\n\nSurvey says  \n             A: ")));
         QCOMPARE(markersWhileUp, (QStringList{"X", "XX", "XXX"}));
 
-        answerer_->Press(QStringLiteral("OK"));
+        window_->answerer.Press(QStringLiteral("OK"));
         Click(Marker(1));
         CheckNothingUnexpected();
         QCOMPARE(LastBox().text, QStringLiteral("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!"));
         QCOMPARE(LastBox().title, QStringLiteral("Babala"));
         QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(answerer_->Seen().size(), std::size_t(4));
+        QCOMPARE(window_->answerer.Seen().size(), std::size_t(4));
         QCOMPARE(markers(), QStringLiteral("XXX"));
     }
 
@@ -194,7 +193,7 @@ private slots:
             Click(Marker(i));
         Click(Choice(2));
         QTest::qWait(50);
-        QVERIFY(answerer_->Seen().empty());
+        QCOMPARE(window_->answerer.Met(), 0);
         QCOMPARE(Marker(0)->text() + Marker(1)->text() + Marker(2)->text(), QString());
         QCOMPARE(TextColour(Choice(2)), QColor(255, 128, 0));
     }
@@ -204,21 +203,21 @@ private slots:
         State().intCheckRung = 10; // offered on the fifth question
         FinishSweep();
         for (int level = 0; level < 4; ++level) {
-            answerer_->Press(QStringLiteral("OK"));
+            window_->answerer.Press(QStringLiteral("OK"));
             AnswerRight();
         }
         for (int i = 0; i < 3; ++i) {
-            answerer_->Press(QStringLiteral("OK"));
+            window_->answerer.Press(QStringLiteral("OK"));
             Click(Marker(i));
         }
-        answerer_->Press(QStringLiteral("Yes"));
-        answerer_->Press(QStringLiteral("Yes"));
-        QTest::mousePress(Choice(3), Qt::LeftButton, {}, QPoint(5, 5));
+        window_->answerer.Press(QStringLiteral("Yes"));
+        window_->answerer.Press(QStringLiteral("Yes"));
+        window_->player.PressAt(Choice(3));
         QCOMPARE(TextColour(Choice(3)), QColor(255, 255, 0));
-        QTest::mouseRelease(Choice(3), Qt::LeftButton, {}, QPoint(5, 5));
+        window_->player.ReleaseAt(Choice(3));
         CheckNothingUnexpected();
-        const auto& seen = answerer_->Seen();
-        const test::SeenBox& offer = seen[seen.size() - 2];
+        const auto& seen = window_->answerer.Seen();
+        const test::BoxOnScreen& offer = seen[seen.size() - 2];
         QCOMPARE(offer.text,
                  QStringLiteral("Rovelio: Eto ang check na naghahalagang P5000.00, kukuhain mo na ang tseke or not?"));
         QCOMPARE(offer.title, QStringLiteral("Yamanero"));
@@ -229,23 +228,15 @@ private slots:
                                 "Babay!\nDo you want to play again?"));
         QCOMPARE(LastBox().title, QStringLiteral("Yamanero."));
         // Back to the opening look, the pressed choice orange again, a new sweep under way.
-        QVERIFY(Label("lblQuestion")->text().startsWith(QStringLiteral(" Welcome to 'Yamanero'!")));
-        for (int i = 0; i < 4; ++i) {
-            QCOMPARE(Choice(i)->text(), QString(QChar('A' + i)) + QLatin1Char('.'));
-            QVERIFY(Choice(i)->isVisible());
-        }
-        QCOMPARE(TextColour(Choice(3)), QColor(255, 128, 0));
-        QCOMPARE(Marker(0)->text() + Marker(1)->text() + Marker(2)->text(), QString());
-        QCOMPARE(Label("lblTotalWin")->text(), QStringLiteral("0"));
-        QVERIFY(Form().Timer()->isActive());
-        QVERIFY(!State().blnPlaying);
+        const std::vector<std::string> differences = test::DifferencesFromOpening(window_->player.LookNow(), State());
+        QVERIFY2(differences.empty(), differences.empty() ? "" : differences.front().c_str());
         QVERIFY(Form().isVisible());
     }
 
     void noToPlayAgainClosesTheWindow()
     {
         FinishSweep();
-        answerer_->Press(QStringLiteral("No"));
+        window_->answerer.Press(QStringLiteral("No"));
         Click(Choice(1));
         CheckNothingUnexpected();
         QVERIFY(LastBox().text.startsWith(QStringLiteral("Bokya! Ang tamang sagot ay A. ")));
@@ -270,13 +261,13 @@ private slots:
         if (duringQuestion)
             FinishSweep();
         if (shortcut)
-            QTest::keyClick(form_.get(), Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(&window_->form, Qt::Key_Z, Qt::ControlModifier);
         else
             Form().findChild<QAction*>("mnuexit")->trigger();
         QVERIFY(!Form().isVisible());
         QVERIFY(!Form().Timer()->isActive());
         QTest::qWait(50);
-        QVERIFY(answerer_->Seen().empty());
+        QCOMPARE(window_->answerer.Met(), 0);
     }
 
     void aboutBoxesChangeNothing_data()
@@ -305,22 +296,22 @@ private slots:
         QFETCH(QString, firstLine);
         QFETCH(int, lines);
         FinishSweep();
-        answerer_->Press(QStringLiteral("OK"));
+        window_->answerer.Press(QStringLiteral("OK"));
         Click(Marker(0));
         const QString before = Label("lblQuestion")->text() + Choice(0)->text() + Choice(1)->text() + Choice(2)->text()
             + Choice(3)->text() + Marker(0)->text() + Marker(1)->text() + Marker(2)->text()
             + Label("lblTotalWin")->text() + QString::number(Choice(1)->isVisible());
         const int level = State().intLevel;
-        const std::size_t boxesBefore = answerer_->Seen().size();
-        answerer_->Press(QStringLiteral("OK"));
+        const std::size_t boxesBefore = window_->answerer.Seen().size();
+        window_->answerer.Press(QStringLiteral("OK"));
         // After the lifeline's box the window has the keyboard again, by itself.
-        QTRY_VERIFY(form_->isActiveWindow());
+        QTRY_VERIFY(window_->form.isActiveWindow());
         if (key)
-            QTest::keyClick(form_.get(), Qt::Key(key), Qt::ControlModifier);
+            QTest::keyClick(&window_->form, Qt::Key(key), Qt::ControlModifier);
         else
             Form().findChild<QAction*>(action)->trigger();
         CheckNothingUnexpected();
-        QCOMPARE(answerer_->Seen().size(), boxesBefore + 1);
+        QCOMPARE(window_->answerer.Seen().size(), boxesBefore + 1);
         QCOMPARE(LastBox().title, QStringLiteral("About The Author"));
         QCOMPARE(LastBox().icon, QMessageBox::Information);
         QCOMPARE(LastBox().buttons, QStringList{QStringLiteral("OK")});

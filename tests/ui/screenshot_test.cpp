@@ -7,6 +7,7 @@
 
 #include "colour.h"
 #include "form1.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 
 #include <QImage>
@@ -35,7 +36,12 @@ private:
     QTemporaryDir dir_;
     QImage picture_;
     test::ScriptedRandom random_;
+    std::string nickname_ = "Juan";
     std::unique_ptr<Form1> form_;
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase()
@@ -51,7 +57,7 @@ private slots:
 
         // A window of our own, only to know where its controls are.
         random_.SetFallback(0);
-        form_ = std::make_unique<Form1>(random_, "Juan");
+        form_ = std::make_unique<Form1>(random_, nickname_);
     }
 
     void ThePictureIsTheWholeWindowMenuBarIncluded()

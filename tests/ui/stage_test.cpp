@@ -5,6 +5,7 @@
 // the one made for the screen the window is on, and it changes when the window moves.
 // Runs on an offscreen desktop of a screen "normal" and a screen "dense" (see CMakeLists.txt).
 
+#include "offscreen.h"
 #include "stage.h"
 
 #include <QApplication>
@@ -38,6 +39,10 @@ int BannerPixelsDifferingFrom(const QImage& shot, const QImage& picture)
 
 class StageTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void pictureFollowsTheDensityOfTheScreen_data()

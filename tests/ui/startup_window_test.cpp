@@ -9,8 +9,10 @@
 #include "game.h"
 #include "modalanswerer.h"
 #include "module1.h"
+#include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,6 +71,10 @@ void WhenWindowIsUp(std::function<void(Form1&)> then)
 
 class StartupWindowTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
@@ -139,7 +145,7 @@ private slots:
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(counter.shown, 0);
         QCOMPARE(answerer.Seen().size(), std::size_t(1));
-        const test::SeenBox& box = answerer.Seen().front();
+        const test::BoxOnScreen& box = answerer.Seen().front();
         QCOMPARE(box.text, QStringLiteral("Sorry, You are disqualified from playing the game."));
         QCOMPARE(box.title, QGuiApplication::applicationDisplayName());
         QCOMPARE(box.title, QStringLiteral("Yamanero"));
@@ -186,10 +192,8 @@ private slots:
             auto* a = form.findChild<QLabel*>("lblChoices_0");
             auto* b = form.findChild<QLabel*>("lblChoices_1");
             auto* question = form.findChild<QLabel*>("lblQuestion");
-            auto click = [](QLabel* label) {
-                QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
-                QTest::mouseRelease(label, Qt::LeftButton, {}, label->rect().center());
-            };
+            test::WindowDriver player(form);
+            auto click = [&](QLabel* label) { player.ClickAt(label); };
             // The real sweep: 30 ticks of 150 ms before the first question.
             QElapsedTimer clock;
             clock.start();
@@ -205,7 +209,12 @@ private slots:
             answerer.Press(QStringLiteral("Yes"));
             click(b); // wrong: play again
             log << (question->text() == welcome ? "welcome back" : "no welcome") << a->text();
-            QTRY_VERIFY_WITH_TIMEOUT(form.GetGame().State().blnPlaying, 8000);
+            // The new game's sweep is running on the real timer; one real sweep is enough, so
+            // this one is ticked through by hand.
+            QVERIFY(form.Timer()->isActive());
+            for (int tick = 0; tick < 30 && !form.GetGame().State().blnPlaying; ++tick)
+                form.GetGame().Timer1_Timer();
+            QVERIFY(form.GetGame().State().blnPlaying);
             answerer.Press(QStringLiteral("No"));
             click(b); // wrong again: No ends the program
         });

@@ -6,11 +6,12 @@
 // runs; the About commands through their actions; every real box answered at random. After each
 // event the same rules as on the fake window, read back from the widgets.
 
-#include "boxanswerer.h"
 #include "form1.h"
 #include "game.h"
 #include "gamefixture.h"
-#include "seededrandom.h"
+#include "modalanswerer.h"
+#include "offscreen.h"
+#include "scriptedrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
 #include "windowdriver.h"
@@ -85,6 +86,10 @@ bool Deliver(const StormEvent& event, Form1& form, WindowDriver& driver)
 class StormWindowTest : public QObject {
     Q_OBJECT
 
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
+
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
@@ -104,7 +109,7 @@ private slots:
         int windows = 0;
         int passedOver = 0;
         while (events < kEvents) {
-            SeededRandom random(seed * 7919u + static_cast<std::uint32_t>(++windows));
+            ScriptedRandom random(Seeding{seed * 7919u + static_cast<std::uint32_t>(++windows)});
             Form1 form(random, nickname);
             // The storm ticks the timer itself: a timer that never fires on its own keeps the
             // storm the same for the same seed, and isActive() still says whether it runs.
@@ -112,8 +117,8 @@ private slots:
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             WindowDriver driver(form);
-            BoxAnswerer answerer([&] { return driver.LookNow(); },
-                                 [&](const ShownBox& box) { return player.AnswerTo(box); });
+            ModalAnswerer answerer([&] { return driver.LookNow(); },
+                                 [&](const AskedBox& box) { return player.AnswerTo(box); });
             Game& game = form.GetGame();
             check.NewWindow();
             check.Before(driver.LookNow(), game.State(), false);
@@ -134,8 +139,8 @@ private slots:
                 std::string rule = check.After(after, game.State(), game.Closed(), answerer.Boxes());
                 if (rule.empty() && !CanShowBox(event.move) && !answerer.Boxes().empty())
                     rule = "a box came up without a click or a command";
-                if (rule.empty() && !answerer.Problems().isEmpty())
-                    rule = answerer.Problems().join(QLatin1Char('\n')).toStdString();
+                if (rule.empty() && !answerer.Unexpected().isEmpty())
+                    rule = answerer.Unexpected().join(QLatin1Char('\n')).toStdString();
                 if (rule.empty() && !reached) {
                     ++passedOver;
                     if (!(after == before) || ScalarsOf(game.State()) != scalars || !answerer.Boxes().empty())

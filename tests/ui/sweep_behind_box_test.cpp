@@ -35,6 +35,7 @@ class SweepBehindBoxTest : public QObject {
     Q_OBJECT
 
 private:
+    const std::string nickname_ = "Juan"; ///< outlives the window, which keeps a reference to it
     std::unique_ptr<test::ScriptedRandom> random_;
     std::unique_ptr<test::ModalAnswerer> answerer_;
     std::unique_ptr<Form1> form_;
@@ -82,7 +83,7 @@ private slots:
         random_ = std::make_unique<test::ScriptedRandom>();
         random_->SetFallback(0.0);
         answerer_ = std::make_unique<test::ModalAnswerer>();
-        form_ = std::make_unique<Form1>(*random_, "Juan");
+        form_ = std::make_unique<Form1>(*random_, nickname_);
         ticks_ = firstPlayingTick_ = 0;
         // Connected after the window's own handler: it sees each tick's outcome.
         connect(Timer(), &QTimer::timeout, this, [this] {

@@ -6,10 +6,12 @@
 
 #include "accessiblefactory.h"
 #include "form1.h"
+#include "gamewindow.h"
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "messagedialog.h"
 #include "modalanswerer.h"
+#include "offscreen.h"
 #include "scriptedrandom.h"
 #include "texts.h"
 
@@ -25,7 +27,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <type_traits>
+
 using namespace yamanero;
+
+// The window's game reads the nickname whenever the friend is called: it takes only one that
+// outlives the statement that builds the window.
+static_assert(std::is_constructible_v<Form1, Random&, std::string&>);
+static_assert(!std::is_constructible_v<Form1, Random&, std::string>);
+static_assert(!std::is_constructible_v<Form1, Random&, const char*>);
+static_assert(!std::is_constructible_v<Form1, Random&, const char (&)[5]>);
 
 namespace {
 
@@ -44,29 +55,33 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::ScriptedRandom> random_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::GameWindow> window_;
     std::string nickname_ = "Juan";
 
-    Form1& Form() { return *form_; }
+    Form1& Form() { return window_->form; }
     template <typename T = QLabel> T* Control(const QString& name)
     {
-        auto* w = form_->findChild<T*>(name);
+        auto* w = window_->form.findChild<T*>(name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
     }
 
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
+
 private slots:
     void init()
     {
-        random_ = std::make_unique<test::ScriptedRandom>();
-        random_->SetFallback(0.0);
-        form_ = std::make_unique<Form1>(*random_, nickname_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+    }
 
     void windowHasItsTitleFixedSizeAndCloseButtonOnly()
     {
@@ -393,16 +408,9 @@ private slots:
         // Back from the call with no box up and the lifeline not yet started.
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(marker->text(), QString());
-        QString title;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                box->accept();
-            }
-        });
-        poll.start(5);
-        QTRY_COMPARE(title, QStringLiteral("Ask The Audience"));
+        window_->answerer.Press(QStringLiteral("OK"));
+        QTRY_COMPARE(window_->answerer.Seen().size(), std::size_t(1));
+        QCOMPARE(window_->answerer.Seen().front().title, QStringLiteral("Ask The Audience"));
         QCOMPARE(marker->text(), QStringLiteral("X"));
         QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
 
@@ -411,11 +419,8 @@ private slots:
         QSignalSpy pressed(choice, &GroupLabel::Pressed);
         QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        poll.disconnect();
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = test::ModalAnswerer::BoxOf(QApplication::activeModalWidget()))
-                QTimer::singleShot(30, box, [box] { box->accept(); });
-        });
+        // The box stays up a moment, long enough for the deferred press to find it there.
+        window_->answerer.Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
         Form().GetGame().mnuAuthor_Click();
         QTest::qWait(20);
         QCOMPARE(pressed.count(), 0);

@@ -10,17 +10,15 @@
 // is chosen below, so the moment is the same on every run; only the fonts of the machine differ.
 
 #include "application.h"
-#include "boxcloser.h"
-#include "chosendraws.h"
 #include "form1.h"
 #include "grouplabel.h"
+#include "modalanswerer.h"
+#include "scriptedrandom.h"
+#include "windowdriver.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QPointingDevice>
 #include <QString>
-#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -28,7 +26,7 @@
 
 namespace {
 
-using yamanero::ChosenDraws;
+using yamanero::test::DrawFor;
 
 constexpr int kQuestionsAnswered = 4;
 constexpr int kAskTheAudience = 2;
@@ -38,7 +36,7 @@ constexpr int kAskTheAudience = 2;
 // right answer; after each right answer the next question's number; the audience's three shares.
 std::vector<double> Draws()
 {
-    const auto pick = &ChosenDraws::Pick;
+    const auto pick = &DrawFor;
     return {
         pick(0, 10), pick(10, 11), pick(0, 3), // level 0: the tricycle; no check offer in reach
         pick(2, 4), // its right answer is C
@@ -48,15 +46,6 @@ std::vector<double> Draws()
         pick(5, 10), pick(1, 4), // level 4: the largest planet, B
         0.08,        0.80,         0.50, // the audience: 8%, 73%, 9%, 10%
     };
-}
-
-void Mouse(QWidget* widget, QEvent::Type type)
-{
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier,
-                      QPointingDevice::primaryPointingDevice());
-    QApplication::sendEvent(widget, &event);
 }
 
 yamanero::GroupLabel* RightChoice(yamanero::Form1& form)
@@ -89,8 +78,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     yamanero::SetUpApplication(app);
 
-    ChosenDraws random(Draws());
-    yamanero::Form1 form(random, "Juan");
+    // Chance past the chosen draws gives 0 and is counted, so a game that asks for more than was
+    // planned is noticed rather than pictured.
+    yamanero::test::ScriptedRandom random(Draws());
+    random.SetFallback(0);
+    // The window reads the nickname whenever a message names the player: it lives as long.
+    const std::string nickname = "Juan";
+    yamanero::Form1 form(random, nickname);
 
     // The intro sweep: fifteen ticks up the ladder, fifteen down, and the first question is up.
     for (int tick = 0; tick < 30; ++tick)
@@ -101,32 +95,34 @@ int main(int argc, char* argv[])
     form.show();
     QApplication::processEvents();
 
-    yamanero::BoxCloser closer;
+    // Every box is closed by its only button, as the player would; a box with a choice of
+    // buttons was not planned for: it is sent away unanswered and noted.
+    yamanero::test::WindowDriver driver(form);
+    yamanero::test::ModalAnswerer closer([&] { return driver.LookNow(); },
+                                         [](const yamanero::test::AskedBox&) { return yamanero::Answer::Ok; });
     for (int answered = 0; answered < kQuestionsAnswered; ++answered) {
         yamanero::GroupLabel* right = RightChoice(form);
         if (!right)
             return Fail("no choice holds the right answer");
-        Mouse(right, QEvent::MouseButtonPress);
-        Mouse(right, QEvent::MouseButtonRelease);
+        driver.ClickAt(right);
     }
     auto* lifeline = form.findChild<yamanero::GroupLabel*>(QStringLiteral("lblCross_%1").arg(kAskTheAudience));
     if (!lifeline)
         return Fail("no ask-the-audience marker");
-    Mouse(lifeline, QEvent::MouseButtonPress);
-    Mouse(lifeline, QEvent::MouseButtonRelease);
+    driver.ClickAt(lifeline);
 
     // The player's finger on the answer: pressed, not yet let go.
     yamanero::GroupLabel* right = RightChoice(form);
     if (!right)
         return Fail("no choice holds the right answer");
-    Mouse(right, QEvent::MouseButtonPress);
+    driver.PressAt(right);
     QApplication::processEvents();
 
     if (!closer.Unexpected().isEmpty())
         return Fail("unplanned: " + closer.Unexpected().join(QStringLiteral("; ")).toStdString());
-    if (random.RanOut() || random.Left() != 0)
+    if (random.Unscripted() != 0 || random.Left() != 0)
         return Fail("the game asked for a different number of draws than were chosen");
-    if (form.GetGame().State().intLevel != kQuestionsAnswered || closer.Closed() != kQuestionsAnswered + 1)
+    if (form.GetGame().State().intLevel != kQuestionsAnswered || static_cast<int>(closer.Boxes().size()) != kQuestionsAnswered + 1)
         return Fail("the game did not come to the chosen moment");
 
     const QPixmap picture = form.grab();

@@ -3,9 +3,8 @@
 
 #include "boxcatalogue.h"
 
-#include "game.h"
+#include "boxtexts.h"
 #include "ladder.h"
-#include "scriptedrandom.h"
 
 #include <algorithm>
 #include <vector>
@@ -107,7 +106,7 @@ int RedRung(const Look& look)
     return static_cast<int>(red - look.levelBackColour.begin());
 }
 
-std::string Describe(const ShownBox& box)
+std::string Describe(const AskedBox& box)
 {
     return "\"" + box.title + "\" " + (box.buttons == Buttons::Ok ? "OK" : "Yes/No") + " "
         + (box.icon == Icon::Information ? "information icon" : "no icon") + ": \"" + box.text + "\"";
@@ -143,20 +142,9 @@ int LifelineOf(BoxKind kind)
 BoxCatalogue::BoxCatalogue(std::string nickname)
     : nickname_(std::move(nickname))
 {
-    // The About texts are fixed (the menu tests read them word for word): take them as a fresh
-    // game shows them, and every later About box must be the same.
-    FakeView view;
-    ScriptedRandom random;
-    random.SetFallback(0.0);
-    Game game(view, random, nickname_);
-    game.Form_Load();
-    game.mnuAcknowledgment_Click();
-    game.mnuAuthor_Click();
-    acknowledgment_ = view.boxes.at(0).text;
-    author_ = view.boxes.at(1).text;
 }
 
-std::optional<BoxKind> BoxCatalogue::Identify(const ShownBox& box, const std::string& rightAnswer,
+std::optional<BoxKind> BoxCatalogue::Identify(const AskedBox& box, const std::string& rightAnswer,
                                               std::string* why) const
 {
     bool framed = false;
@@ -172,7 +160,7 @@ std::optional<BoxKind> BoxCatalogue::Identify(const ShownBox& box, const std::st
     return std::nullopt;
 }
 
-bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string& rightAnswer) const
+bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string& rightAnswer) const
 {
     const Look& look = box.look;
     const std::string& total = look.totalText;
@@ -185,53 +173,35 @@ bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string
         if (EqualsIgnoringCase(look.choiceTag[i], rightAnswer))
             rightCaptions.push_back(look.choiceText[i]);
     }
-    auto namesRight = [&](const std::string& head, const std::string& tail) {
+    auto namesRight = [&](const auto& text) {
         return std::any_of(rightCaptions.begin(), rightCaptions.end(),
-                           [&](const std::string& caption) { return box.text == head + caption + tail; });
+                           [&](const std::string& caption) { return box.text == text(caption); });
     };
 
     switch (kind) {
     case BoxKind::FinalAnswer:
-        return box.text == "Is that your final answer?" && value >= 10000;
-    case BoxKind::RightAnswer: {
+        return box.text == texts::FinalAnswer() && value >= 10000;
+    case BoxKind::RightAnswer:
         // The total is already the new one while the box is up.
-        std::string note;
-        if (total == "10000" || total == "100000")
-            note = " You are guarranteed P" + total + ".";
-        return box.text == "Tama!" + note && value >= 1000;
-    }
+        return box.text == texts::RightAnswer(total) && value >= 1000;
     case BoxKind::Jackpot:
-        return box.text
-            == "Congratulations! You just won the jackpot prize of P2000000. Thank you for joining " + kCR
-                + "Yamanero. Do you want to play again?"
-            && total == "2000000";
+        return box.text == texts::Jackpot() && total == "2000000";
     case BoxKind::WrongWithPrize: {
         const std::string takeHome = value >= 100000 ? "100000" : "10000";
         return value >= 10000 && value < 2000000
-            && namesRight("Mali! Ang tamang sagot ay ",
-                          ". Hindi bale, nag-uwi ka naman ng P" + takeHome + ".00! Thank you for joining 'Yamanero'"
-                              + kCR + "Do you want to play again?");
+            && namesRight([&](const std::string& caption) { return texts::WrongWithPrize(caption, takeHome); });
     }
     case BoxKind::WrongWithNothing:
-        return value < 10000
-            && namesRight("Bokya! Ang tamang sagot ay ",
-                          ". Thank you for joining Yamanero. Do you want to play again?");
+        return value < 10000 && namesRight(texts::WrongWithNothing);
     case BoxKind::CheckOffer:
-        return AllMarked(look)
-            && box.text
-            == "Rovelio: Eto ang check na naghahalagang P" + total + ".00, kukuhain mo na ang tseke or not?";
+        return AllMarked(look) && box.text == texts::CheckOffer(total);
     case BoxKind::CheckTaken:
-        return AllMarked(look)
-            && box.text
-            == "Congratulations! You just won P" + total
-                + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so please, "
-                  "please TAKE CARE OF OUR ENVIRONMENT! Babay!"
-                + kCR + "Do you want to play again?";
+        return AllMarked(look) && box.text == texts::CheckTaken(total);
     case BoxKind::LifelineUsed:
-        return box.text == "Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!";
+        return box.text == texts::LifelineUsed();
     case BoxKind::FiftyFifty:
         // The marker is up behind the box, and nothing is taken away before OK.
-        return box.text == "OK, computer alisin ang dalawang mali!" && look.crossText[0] == "X"
+        return box.text == texts::FiftyFifty() && look.crossText[0] == "X"
             && std::count(look.choiceVisible.begin(), look.choiceVisible.end(), true) == 4;
     case BoxKind::AudiencePoll: {
         const std::string row = kCR + std::string(13, ' ');
@@ -252,14 +222,14 @@ bool BoxCatalogue::TextFits(BoxKind kind, const ShownBox& box, const std::string
     case BoxKind::PhoneAFriend:
         return PhoneCallFits(box);
     case BoxKind::Acknowledgment:
-        return box.text == acknowledgment_;
+        return box.text == texts::Acknowledgment();
     case BoxKind::AboutTheAuthor:
-        return box.text == author_;
+        return box.text == texts::AboutTheAuthor();
     }
     return false;
 }
 
-bool BoxCatalogue::PhoneCallFits(const ShownBox& box) const
+bool BoxCatalogue::PhoneCallFits(const AskedBox& box) const
 {
     const Look& look = box.look;
     const int rung = RedRung(look);
@@ -267,17 +237,19 @@ bool BoxCatalogue::PhoneCallFits(const ShownBox& box) const
         return false;
     const std::string& n = nickname_;
     const std::string next = rung > 0 ? " papunta sa P" + std::string(kLadder[rung - 1].valueText) : "";
+    // The table's call with a mark where the letter and the number go, cut at the marks.
+    const std::string letterMark(1, '\x01');
+    const std::string numberMark(1, '\x02');
+    const std::string call = texts::PhoneCall(n, std::string(kLadder[rung].valueText), next, look.questionText,
+                                              look.choiceText, letterMark, numberMark);
+    const std::size_t letterAt = call.find(letterMark);
+    const std::size_t numberAt = call.find(numberMark);
     std::vector<std::string> slots;
-    if (!Fits(
-            box.text,
-            {Text("Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero." + kCR + "Kasama ko ngayon si " + n
-                  + " at kinakailangan niya ang iyong tulong. Nasa level P" + std::string(kLadder[rung].valueText) + kCR
-                  + " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?" + kCR
-                  + kCR + n + ": Ang tanong, " + look.questionText + kCR + look.choiceText[0] + " " + look.choiceText[1]
-                  + " " + look.choiceText[2] + " " + look.choiceText[3] + kCR + kCR + "Friend: I think it's "),
-             kLetter, Text("." + kCR + kCR + n + ": Are you sure? " + kCR + kCR + "Friend: I'm "), kNumber,
-             Text("% sure.")},
-            &slots))
+    if (letterAt == std::string::npos || numberAt == std::string::npos
+        || !Fits(box.text,
+                 {Text(call.substr(0, letterAt)), kLetter, Text(call.substr(letterAt + 1, numberAt - letterAt - 1)),
+                  kNumber, Text(call.substr(numberAt + 1))},
+                 &slots))
         return false;
     // A hundred steps above the most doubtful friend's 30.
     const int confidence = std::stoi(slots[1]);

@@ -59,7 +59,7 @@ struct Look {
 };
 
 /// One message box as the game asked for it.
-struct ShownBox {
+struct AskedBox {
     std::string text;
     Buttons buttons;
     Icon icon;
@@ -90,17 +90,15 @@ public:
     std::string LevelTag(int rung) const override { return std::string(kLadder.at(rung).valueText); }
     void SetTotalText(const std::string& text) override { totalText = text; }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
     void CloseWindow() override { ++closeCount; }
 
     /// The answers the next boxes get, in order. An OK box needs none; a Yes/No box with no
     /// queued answer fails the test.
     void QueueAnswers(std::initializer_list<Answer> answers);
-    /// Answer every Yes/No box with this when the queue is empty (for long unscripted play).
-    void SetDefaultAnswer(Answer answer);
     /// Let this pick the answer of every Yes/No box the queue does not cover (for storms that
     /// answer at random). It sees the box as shown.
-    void SetAnswerer(std::function<Answer(const ShownBox&)> answerer) { answerer_ = std::move(answerer); }
+    void SetAnswerer(std::function<Answer(const AskedBox&)> answerer) { answerer_ = std::move(answerer); }
 
     /// Red rungs, top to bottom.
     std::vector<int> RedRungs() const;
@@ -115,15 +113,13 @@ public:
     std::string totalText = "0";
     bool timerEnabled = true;
     int closeCount = 0;
-    std::vector<ShownBox> boxes;
+    std::vector<AskedBox> boxes;
 
 private:
-    Answer Pick(const ShownBox& box);
+    Answer Pick(const AskedBox& box);
 
     std::deque<Answer> answers_;
-    std::function<Answer(const ShownBox&)> answerer_;
-    bool hasDefault_ = false;
-    Answer default_ = Answer::No;
+    std::function<Answer(const AskedBox&)> answerer_;
 };
 
 /// Everything the window shows right now.

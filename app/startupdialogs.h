@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "messageboxes.h"
+#include "messenger.h"
 
 #include <string>
 
 namespace yamanero {
 
 /// The dialogs of start-up, before any window exists.
-class StartupDialogs : public MessageBoxes {
+class StartupDialogs : public Messenger {
 public:
     /// A modal text-input dialog with OK and Cancel and no default text; returns what was typed,
     /// or the empty text on Cancel.

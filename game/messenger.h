@@ -14,15 +14,16 @@ enum class Answer { Ok, Yes, No };
 /// The one line break of the game's messages: a single carriage return.
 inline constexpr char kLineBreak = '\r';
 
-/// Modal message boxes. The box waits for a button and tells which one was pressed; a Yes/No box
-/// closed any other way (Escape, the close button) answers No.
-class MessageBoxes {
+/// Whatever shows the game's messages to the player, each in a modal box: the box waits for a
+/// button and tells which one was pressed; a Yes/No box closed any other way (Escape, the close
+/// button) answers No.
+class Messenger {
 public:
-    virtual ~MessageBoxes() = default;
+    virtual ~Messenger() = default;
 
     /// Shows text (lines broken by kLineBreak) as plain text. An empty title means "no title of
     /// its own": the application's default title shows.
-    virtual Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) = 0;
+    virtual Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) = 0;
 };
 
 } // namespace yamanero

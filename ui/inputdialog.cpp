@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qtstartupdialogs.h"
+#include "inputdialog.h"
 
 #include "displaytext.h"
-#include "messagedialog.h"
 
 #include <QInputDialog>
 #include <QLabel>
 
 namespace yamanero {
 
-std::string QtStartupDialogs::InputBox(const std::string& prompt, const std::string& title)
+std::string ShowInputDialog(const std::string& prompt, const std::string& title)
 {
     QInputDialog dialog;
     dialog.setObjectName("nicknameDialog");
@@ -25,11 +24,6 @@ std::string QtStartupDialogs::InputBox(const std::string& prompt, const std::str
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
-}
-
-Answer QtStartupDialogs::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
-{
-    return MessageDialog::Show(nullptr, text, buttons, icon, title);
 }
 
 } // namespace yamanero

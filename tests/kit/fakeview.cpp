@@ -12,14 +12,14 @@ FakeView::FakeView()
     levelBackColour.fill(Colour::Navy);
 }
 
-Answer FakeView::MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
+Answer FakeView::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     boxes.push_back({text, buttons, icon, title, LookOf(*this)});
     boxes.back().answer = Pick(boxes.back());
     return boxes.back().answer;
 }
 
-Answer FakeView::Pick(const ShownBox& box)
+Answer FakeView::Pick(const AskedBox& box)
 {
     if (box.buttons == Buttons::Ok)
         return Answer::Ok;
@@ -30,8 +30,6 @@ Answer FakeView::Pick(const ShownBox& box)
     }
     if (answerer_)
         return answerer_(box);
-    if (hasDefault_)
-        return default_;
     throw std::logic_error("FakeView: a Yes/No box came with no answer queued: " + box.text);
 }
 
@@ -39,12 +37,6 @@ void FakeView::QueueAnswers(std::initializer_list<Answer> answers)
 {
     for (Answer a : answers)
         answers_.push_back(a);
-}
-
-void FakeView::SetDefaultAnswer(Answer answer)
-{
-    default_ = answer;
-    hasDefault_ = true;
 }
 
 Look LookOf(const FakeView& view)

@@ -3,6 +3,7 @@
 
 #include "modalanswerer.h"
 
+#include "displaytext.h"
 #include "messagedialog.h"
 #include "messagetext.h"
 
@@ -22,14 +23,36 @@ ModalAnswerer::ModalAnswerer()
     poll_.start();
 }
 
+ModalAnswerer::ModalAnswerer(LookReader look, Chooser choose)
+    : ModalAnswerer()
+{
+    look_ = std::move(look);
+    choose_ = std::move(choose);
+    // Each box waits one poll at most: a storm opens thousands.
+    poll_.setInterval(0);
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    // Outside a test (a tool, the soak) the caller reads Unexpected() itself.
+    if (!QTest::currentTestFunction())
+        return;
+    if (!unexpected_.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("unplanned: ") + unexpected_.join(QStringLiteral("; "))), __FILE__,
+                     __LINE__);
+    else if (!steps_.empty())
+        QTest::qFail(qPrintable(QStringLiteral("%1 planned dialog(s) never came").arg(steps_.size())), __FILE__,
+                     __LINE__);
+}
+
 MessageDialog* ModalAnswerer::BoxOf(QWidget* modal)
 {
     return qobject_cast<MessageDialog*>(modal);
 }
 
-SeenBox ModalAnswerer::Read(MessageDialog* box)
+BoxOnScreen ModalAnswerer::Read(MessageDialog* box)
 {
-    SeenBox seen;
+    BoxOnScreen seen;
     seen.text = box->text();
     seen.title = box->windowTitle();
     // The icon as it shows: a picture beside the text.
@@ -104,26 +127,62 @@ void ModalAnswerer::Poll()
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
+    if (modal == handled_)
+        return;
+    handled_ = modal;
+    ++met_;
     if (!steps_.empty()) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
-        lonely_ = nullptr;
         step(modal);
         return;
     }
-    // Nobody expected this one: give the test a moment to queue a step, then close it.
-    if (modal != lonely_) {
-        lonely_ = modal;
-        lonelyPolls_ = 0;
+    if (choose_) {
+        Choose(modal);
+        return;
     }
-    if (++lonelyPolls_ > 400) {
-        QString text = modal->windowTitle();
-        if (MessageDialog* box = BoxOf(modal))
-            text += QStringLiteral(": ") + box->text();
-        unexpected_ << QStringLiteral("unexpected dialog %1").arg(text);
-        lonely_ = nullptr;
-        static_cast<QDialog*>(modal)->reject();
+    // Nobody planned this one: it goes at once, and the test fails when the answerer goes.
+    QString text = modal->windowTitle();
+    if (MessageDialog* box = BoxOf(modal))
+        text += QStringLiteral(": ") + box->text().left(120);
+    Unexpected(modal, QStringLiteral("unexpected dialog %1").arg(text));
+}
+
+void ModalAnswerer::Unexpected(QWidget* modal, const QString& why)
+{
+    unexpected_ << why;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+void ModalAnswerer::Choose(QWidget* modal)
+{
+    MessageDialog* shown = BoxOf(modal);
+    const BoxOnScreen seen = shown ? Read(shown) : BoxOnScreen{};
+    AskedBox box;
+    if (seen.buttons == QStringList{QStringLiteral("OK")}) {
+        box.buttons = Buttons::Ok;
+    } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
+        box.buttons = Buttons::YesNo;
+    } else {
+        Unexpected(modal, QStringLiteral("%1 \"%2\" with buttons %3")
+                              .arg(modal->metaObject()->className(), modal->windowTitle(),
+                                   seen.buttons.join(QLatin1Char(','))));
+        return;
     }
+    box.text = FromDisplay(seen.text);
+    box.title = seen.title.toStdString();
+    box.icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
+    box.look = look_();
+    box.answer = choose_(box);
+    boxes_.push_back(box);
+    const QString press = box.answer == Answer::Yes ? QStringLiteral("Yes")
+        : box.answer == Answer::No                  ? QStringLiteral("No")
+                                                    : QStringLiteral("OK");
+    if (!Click(shown, press))
+        Unexpected(modal, QStringLiteral("no %1 button on \"%2\"").arg(press, modal->windowTitle()));
 }
 
 } // namespace yamanero::test

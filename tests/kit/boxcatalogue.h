@@ -42,15 +42,13 @@ public:
 
     /// The kind of the box, or nothing with the reason in *why. rightAnswer is the answer of the
     /// question that was on screen when the event that showed the box began.
-    std::optional<BoxKind> Identify(const ShownBox& box, const std::string& rightAnswer, std::string* why) const;
+    std::optional<BoxKind> Identify(const AskedBox& box, const std::string& rightAnswer, std::string* why) const;
 
 private:
-    bool TextFits(BoxKind kind, const ShownBox& box, const std::string& rightAnswer) const;
-    bool PhoneCallFits(const ShownBox& box) const;
+    bool TextFits(BoxKind kind, const AskedBox& box, const std::string& rightAnswer) const;
+    bool PhoneCallFits(const AskedBox& box) const;
 
     std::string nickname_;
-    std::string acknowledgment_;
-    std::string author_;
 };
 
 } // namespace yamanero::test

@@ -7,11 +7,11 @@
 
 namespace yamanero {
 
-/// Start-up's dialogs as real Qt dialogs with no parent window.
+/// Start-up's dialogs as the window's real Qt dialogs, with no parent window.
 class QtStartupDialogs : public StartupDialogs {
 public:
     std::string InputBox(const std::string& prompt, const std::string& title) override;
-    Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
+    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
 };
 
 } // namespace yamanero
