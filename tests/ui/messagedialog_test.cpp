@@ -80,6 +80,9 @@ std::unique_ptr<QMessageBox> ToolkitBoxLike(MessageDialog* ours, QWidget* parent
         = seen.buttons.contains(QStringLiteral("Yes")) ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     auto theirs = std::make_unique<QMessageBox>(seen.icon, ours->windowTitle(), seen.text, buttons, parent);
     theirs->setTextFormat(Qt::PlainText);
+    // Shown beside ours only to be measured: not modal, so that no answerer takes it for a box
+    // of the game's.
+    theirs->setWindowModality(Qt::NonModal);
     return theirs;
 }
 
@@ -208,11 +211,13 @@ private:
     }
 
     /// Presses the key on the next box, with the focus on its text if asked, and tells whether
-    /// the box closed.
-    void PressOnTheNextBox(bool& closed, int key, int modifiers, bool clickTheTextFirst)
+    /// the box closed. A box that should close gets all the time a loaded machine may need; one
+    /// that should stay is watched for well beyond a button's flash.
+    void PressOnTheNextBox(bool& closed, int key, int modifiers, bool clickTheTextFirst, bool shouldClose)
     {
         closed = false;
-        answerer_->Then([&closed, key, modifiers, clickTheTextFirst](QWidget* modal) {
+        const int watchMs = shouldClose ? 10000 : 500;
+        answerer_->Then([&closed, key, modifiers, clickTheTextFirst, watchMs](QWidget* modal) {
             modal->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(modal));
             if (clickTheTextFirst) {
@@ -222,7 +227,7 @@ private:
             QWidget* focused = modal->focusWidget() ? modal->focusWidget() : modal;
             QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             // A letter key clicks its button as the mouse would, after a short flash.
-            closed = QTest::qWaitFor([&] { return !modal->isVisible(); }, 500);
+            closed = QTest::qWaitFor([&] { return !modal->isVisible(); }, watchMs);
             if (!closed)
                 static_cast<QDialog*>(modal)->reject();
         });
@@ -305,6 +310,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         MessageDialog box(&window, text, Buttons::Ok, Icon::Information, title);
+        // Only measured here, never answered: not modal, so that the answerer leaves it alone.
+        box.setWindowModality(Qt::NonModal);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QRect available = box.screen()->availableGeometry();
@@ -367,7 +374,7 @@ private slots:
         QFETCH(QString, answer);
 
         bool closed = false;
-        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
         const QString text = QStringLiteral("Is that your final answer?");
         const Answer ours = MessageDialog::Show(nullptr, text.toStdString(), buttons, Icon::None, "Yamanero");
         CheckAnswered();
@@ -376,7 +383,7 @@ private slots:
         // The toolkit's own box does the same.
         QMessageBox toolkit(QMessageBox::NoIcon, QStringLiteral("Yamanero"), text,
                             buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
         const int theirs = toolkit.exec();
         CheckAnswered();
         QCOMPARE(Outcome(closed, NameOf(theirs)), answer);
@@ -398,6 +405,7 @@ private slots:
         // Two lines, markup that shows literally, a run of spaces and a no-break space.
         const QString text = QStringLiteral("Juan: Ang tanong, <b>x</b>?\nFriend:   I think it's A.\u00a0Sure.");
         MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Phone A Friend"));
+        box.setWindowModality(Qt::NonModal);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.activateWindow();
