@@ -37,7 +37,7 @@ test)
     ;;
 package)
     make package WERROR=ON JOBS="$JOBS"
-    sh scripts/install-deps.sh only $SMOKE_PACKAGES xvfb x11-utils $( [ -n "$SHOTS" ] && echo x11-apps )
+    sh scripts/install-deps.sh only $SMOKE_PACKAGES xvfb x11-utils $( [ -n "$SHOTS" ] && echo imagemagick )
     env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ./build/yamanero_*.deb
     # Only the socket in this system's own /tmp: the abstract one is shared by every system on the
     # machine, so two releases checked side by side would meet on one display.
@@ -45,7 +45,10 @@ package)
     xvfb=$!
     for i in $(seq 1 100); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
     shot=""
-    [ -n "$SHOTS" ] && shot="xwd -root -silent -display :77 > $SHOTS/x11-{}.xwd"
+    # The screen grabbed through its windows: under Xvfb with newer Qt, a box over the game window
+    # reads black in a plain dump of the root window (xwd -root), though a dump of the box itself
+    # and this grab show it drawn.
+    [ -n "$SHOTS" ] && shot="import -display :77 -window root $SHOTS/x11-{}.png"
     status=0
     (
         unset WAYLAND_DISPLAY

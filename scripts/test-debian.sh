@@ -13,7 +13,7 @@
 # DIR (default /var/tmp/yamanero-debian) keeps a cache of base systems and downloaded packages
 # between runs, the logs of the last run, and, while a run lasts, the systems themselves. With
 # SHOTS=1 in the environment, the package and Wayland checks leave pictures of the window and of a
-# box in DIR/shots/RELEASE (X11 ones as .xwd: convert x11-window.xwd x11-window.png).
+# box in DIR/shots/RELEASE (x11-*.png and wayland-*.png).
 # Everything mounted is mounted in a mount namespace of the run's own, so it goes away with the
 # run however that ends.
 set -eu
