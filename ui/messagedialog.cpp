@@ -91,7 +91,7 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     grid_->addItem(new QSpacerItem(hasIcon ? kIndentBesideIcon : kIndent, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0,
                    hasIcon ? 1 : 0, 2, 1);
     textView_ = new MessageText(text_, this);
-    grid_->addWidget(textView_, 0, hasIcon ? 2 : 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid_->addWidget(textView_, 0, hasIcon ? 2 : 1, 1, 1);
 
     buttonBox_ = new QDialogButtonBox(Qt::Horizontal, this);
     buttonBox_->setObjectName(QStringLiteral("messageButtons"));
@@ -174,7 +174,8 @@ void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
         // The text can be read with the keyboard too, once the player tabs to it.
         textView_->setFocusPolicy(Qt::StrongFocus);
     }
-    textView_->setFixedSize(textWidth, textHeight);
+    // Its row may grow beside the icon, as the toolkit's label's row does.
+    textView_->SetTextSize(QSize(textWidth, textHeight));
     adjustSize();
 }
 

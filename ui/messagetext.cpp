@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QSizePolicy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -74,6 +76,34 @@ void MessageText::changeEvent(QEvent* event)
         MatchTheBox();
     if (event->type() == QEvent::FontChange)
         measured_.setDefaultFont(font());
+}
+
+void MessageText::SetTextSize(const QSize& size)
+{
+    textSize_ = size;
+    setFixedWidth(size.width());
+    setMinimumHeight(size.height());
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    updateGeometry();
+}
+
+QSize MessageText::sizeHint() const
+{
+    return textSize_.isValid() ? textSize_ : QTextEdit::sizeHint();
+}
+
+QSize MessageText::minimumSizeHint() const
+{
+    return textSize_.isValid() ? textSize_ : QTextEdit::minimumSizeHint();
+}
+
+void MessageText::resizeEvent(QResizeEvent* event)
+{
+    // Beside a tall icon the row may be taller than the text; the text stands in its middle.
+    const int spare = textSize_.isValid() ? qMax(0, event->size().height() - textSize_.height()) : 0;
+    setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+    QTextEdit::resizeEvent(event);
 }
 
 int MessageText::NaturalWidth()

@@ -36,10 +36,18 @@ public:
     /// Puts CopiedText() on the clipboard as plain text.
     void CopyToClipboard() const;
 
+    /// Gives the view the size its text takes at its width: its width stays, and its height may
+    /// grow with the row the box gives it, the text then standing in the middle of that height,
+    /// as a label's does.
+    void SetTextSize(const QSize& size);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void MatchTheBox();
@@ -50,6 +58,7 @@ private:
     /// The same text, laid out at the widths the box tries; the view lays out its own as it is
     /// shown and resized, and would have no other width.
     QTextDocument measured_;
+    QSize textSize_;
 };
 
 } // namespace yamanero

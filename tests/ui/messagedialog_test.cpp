@@ -37,6 +37,7 @@ namespace {
 struct BoxLayout {
     QSize size;
     QRect text;
+    int firstLine = 0; ///< where the text's first line starts, from the top of the box
     QRect icon; ///< null without an icon
     QRect buttons;
 };
@@ -49,14 +50,19 @@ QRect PlaceIn(const QWidget* widget, const QWidget* box)
 BoxLayout LayoutOf(MessageDialog* box)
 {
     auto* icon = box->findChild<QLabel*>(QStringLiteral("messageIcon"));
-    return {box->size(), PlaceIn(box->findChild<MessageText*>(), box), PlaceIn(icon, box),
+    auto* text = box->findChild<MessageText*>();
+    return {box->size(), PlaceIn(text, box), text->viewport()->mapTo(box, QPoint(0, 0)).y(), PlaceIn(icon, box),
             PlaceIn(box->findChild<QDialogButtonBox*>(), box)};
 }
 
 BoxLayout LayoutOf(QMessageBox* box)
 {
     auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
-    return {box->size(), PlaceIn(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), box),
+    auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    // The label puts its text, as tall as it is at the label's width, in the middle of its height.
+    const QRect place = PlaceIn(text, box);
+    const int textHeight = text->wordWrap() ? text->heightForWidth(place.width()) : text->sizeHint().height();
+    return {box->size(), place, place.y() + (place.height() - textHeight) / 2,
             PlaceIn(icon && icon->isVisible() ? icon : nullptr, box),
             PlaceIn(box->findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox")), box)};
 }
@@ -66,10 +72,12 @@ QString Describe(const BoxLayout& layout)
     auto rect = [](const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     };
-    return QStringLiteral("box %1x%2, text %3, icon %4, buttons %5")
+    return QStringLiteral("box %1x%2, text %3 (first line at %4), icon %5, buttons %6")
         .arg(layout.size.width())
         .arg(layout.size.height())
-        .arg(rect(layout.text), rect(layout.icon), rect(layout.buttons));
+        .arg(rect(layout.text))
+        .arg(layout.firstLine)
+        .arg(rect(layout.icon), rect(layout.buttons));
 }
 
 /// The toolkit's own box with what ours shows: text, title, icon and buttons.
@@ -109,8 +117,8 @@ QString Differences(MessageDialog* ours, QWidget* parent)
                         .arg(mine.size.width())
                         .arg(theirs.size.width())
                         .arg(ours->TitleWidth());
-    if (mine.size != expected.size || mine.text != expected.text || mine.icon != expected.icon
-        || mine.buttons != expected.buttons)
+    if (mine.size != expected.size || mine.text != expected.text || mine.firstLine != expected.firstLine
+        || mine.icon != expected.icon || mine.buttons != expected.buttons)
         problems << QStringLiteral("ours: %1\nexpected: %2\nthe toolkit's: %3")
                         .arg(Describe(mine), Describe(expected), Describe(theirs));
     return problems.join(QChar('\n'));
