@@ -88,12 +88,14 @@ wayland)
         session python3 tests/smoke/desktop_smoke.py "$PWD/build/yamanero" /tmp/yamanero-wayland.log
     ) || status=$?
     kill "$weston" 2>/dev/null || true
+    # The id the project gives its desktop entry, written once in cmake/Identity.cmake.
+    app_id=$(sed -n 's/^set(YAMANERO_APP_ID "\(.*\)")$/\1/p' cmake/Identity.cmake)
     if [ "$status" -eq 0 ]; then
-        grep -q 'set_app_id("org.example.yamanero")' /tmp/yamanero-wayland.log \
-            || { status=1; echo "FAIL: the program did not give the compositor its app_id"; }
+        grep -qF "set_app_id(\"$app_id\")" /tmp/yamanero-wayland.log \
+            || { status=1; echo "FAIL: the program did not give the compositor its app_id ${app_id:-(none found)}"; }
     fi
     [ "$status" -eq 0 ] || { tail -n 40 /tmp/yamanero-wayland.log; cat /tmp/weston.log; exit "$status"; }
-    echo "ok: a native Wayland client, app_id org.example.yamanero"
+    echo "ok: a native Wayland client, app_id $app_id"
     ;;
 *)
     sed -n '4,12p' "$0" >&2
