@@ -68,7 +68,11 @@ package)
 wayland)
     sh scripts/install-deps.sh play
     sh scripts/install-deps.sh only $SMOKE_PACKAGES weston qt6-wayland
-    test -x build/yamanero || { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j "$JOBS" --target yamanero; }
+    # The game alone, as make play builds it, when make test has not built it already.
+    if [ ! -x build/yamanero ]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_BENCH=OFF
+        cmake --build build -j "$JOBS" --target yamanero
+    fi
     export XDG_RUNTIME_DIR=/tmp/wayland-runtime
     rm -rf "$XDG_RUNTIME_DIR"; mkdir -m 700 "$XDG_RUNTIME_DIR"
     # --debug lets weston-screenshooter take pictures.
