@@ -34,9 +34,10 @@ SMOKE_PACKAGES="dbus dbus-daemon at-spi2-core python3-pyatspi"
 case "${1:-}" in
 test)
     # A warning of CMake's fails too: each Qt release finds its modules in its own way.
-    make test WERROR=ON JOBS="$JOBS" >/tmp/make-test.log 2>&1 || status=$?
-    cat /tmp/make-test.log
-    [ "${status:-0}" -eq 0 ] || exit "$status"
+    { made=0; make test WERROR=ON JOBS="$JOBS" 2>&1 || made=$?; echo "$made" >/tmp/make-test.status; } \
+        | tee /tmp/make-test.log
+    status=$(cat /tmp/make-test.status)
+    [ "$status" -eq 0 ] || exit "$status"
     if grep -q '^CMake Warning' /tmp/make-test.log; then
         echo "debian-checks.sh: CMake warned (see above)" >&2
         exit 1
