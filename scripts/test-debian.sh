@@ -141,10 +141,10 @@ run_release() {
 
 echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work/logs)"
 pids=""
-for spec in "$@"; do
-    release=${spec%%:*}
+for asked in "$@"; do
+    release=${asked%%:*}
     checks=test,package,wayland
-    [ "$spec" != "$release" ] && checks=${spec#*:}
+    [ "$asked" != "$release" ] && checks=${asked#*:}
     run_release "$release" "$checks" >"$work/logs/$release.result" 2>&1 &
     pids="$pids $!"
 done
@@ -152,7 +152,7 @@ status=0
 for pid in $pids; do
     wait "$pid" || status=1
 done
-for spec in "$@"; do
-    cat "$work/logs/${spec%%:*}.result"
+for asked in "$@"; do
+    cat "$work/logs/${asked%%:*}.result"
 done
 exit $status
