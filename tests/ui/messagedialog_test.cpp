@@ -12,6 +12,7 @@
 #include "messagetext.h"
 #include "modalanswerer.h"
 #include "module1.h"
+#include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
 #include "windowdriver.h"
@@ -181,6 +182,10 @@ Q_DECLARE_METATYPE(Buttons)
 
 class MessageDialogTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
 
 private:
     std::unique_ptr<test::ModalAnswerer> answerer_;
