@@ -6,73 +6,68 @@
 // The real timer runs, only faster, so that the test does not wait the sweep's 4.5 s.
 
 #include "form1.h"
+#include "gamewindow.h"
 #include "modalanswerer.h"
-#include "scriptedrandom.h"
-#include "texts.h"
+#include "offscreen.h"
+#include "openinglook.h"
+#include "windowdriver.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
 using namespace yamanero;
-
-namespace {
-
-/// The sweep as the player sees it: which rung is lit, the question label and the four choices.
-struct SweepLook {
-    QList<int> litRungs;
-    QString question;
-    QStringList choices;
-
-    bool operator==(const SweepLook&) const = default;
-};
-
-} // namespace
 
 class SweepBehindBoxTest : public QObject {
     Q_OBJECT
 
+public:
+    /// Before Qt starts: the offscreen platform when none is set.
+    static void initMain() { test::UseOffscreenUnlessSet(); }
+
 private:
     const std::string nickname_ = "Juan"; ///< outlives the window, which keeps a reference to it
-    std::unique_ptr<test::ScriptedRandom> random_;
-    std::unique_ptr<test::ModalAnswerer> answerer_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::GameWindow> window_;
     int ticks_ = 0; ///< ticks that reached the game since the window opened
     int firstPlayingTick_ = 0; ///< the tick after which a question was up
 
-    Form1& Form() { return *form_; }
-    QTimer* Timer() { return form_->Timer(); }
+    Form1& Form() { return window_->form; }
+    QTimer* Timer() { return Form().Timer(); }
+    test::ModalAnswerer& Answerer() { return window_->answerer; }
+    test::Look LookNow() const { return window_->player.LookNow(); }
 
-    SweepLook Look()
+    /// The rungs the sweep has lit.
+    static std::vector<int> LitRungs(const test::Look& look)
     {
-        SweepLook look;
-        for (int rung = 0; rung < 15; ++rung) {
-            auto* label = form_->findChild<QLabel*>(QStringLiteral("lblLevel_%1").arg(rung));
-            if (label->palette().color(QPalette::Window) == QColor(255, 0, 0))
-                look.litRungs << rung;
+        std::vector<int> lit;
+        for (int rung = 0; rung < kRungCount; ++rung) {
+            if (look.levelBackColour[rung] == Colour::Red)
+                lit.push_back(rung);
         }
-        look.question = form_->findChild<QLabel*>(QStringLiteral("lblQuestion"))->text();
-        for (int i = 0; i < 4; ++i)
-            look.choices << form_->findChild<QLabel*>(QStringLiteral("lblChoices_%1").arg(i))->text();
-        return look;
+        return lit;
     }
-    static SweepLook Bare(const QList<int>& litRungs)
+    /// The opening look but for the one rung the sweep has lit, and for the timer if asked.
+    void CheckSweeping(const test::Look& look, int litRung, bool timerHeld)
     {
-        SweepLook look{litRungs, QString::fromStdString(WelcomeText()), {}};
-        for (const char* caption : kBareChoiceCaptions)
-            look.choices << QString::fromLatin1(caption);
-        return look;
+        std::vector<std::string> expected{"rung " + std::to_string(litRung) + " not navy"};
+        if (timerHeld)
+            expected.push_back("timer off");
+        const std::vector<std::string> differences = test::DifferencesFromOpening(look, Form().GetGame().State());
+        QCOMPARE(differences, expected);
+        QCOMPARE(LitRungs(look), std::vector<int>{litRung});
     }
     /// Ctrl+A, as the player opens the About the Author box.
-    void OpenAboutTheAuthor() { QTest::keyClick(form_.get(), Qt::Key_A, Qt::ControlModifier); }
+    void OpenAboutTheAuthor() { QTest::keyClick(&Form(), Qt::Key_A, Qt::ControlModifier); }
     void CheckAnswered(std::size_t boxes)
     {
-        QVERIFY2(answerer_->Unexpected().isEmpty(), qPrintable(answerer_->Unexpected().join('\n')));
-        QCOMPARE(answerer_->Pending(), 0);
-        QCOMPARE(answerer_->Seen().size(), boxes);
-        QCOMPARE(answerer_->Seen().back().title, QStringLiteral("About The Author"));
+        QVERIFY2(Answerer().Unexpected().isEmpty(), qPrintable(Answerer().Unexpected().join('\n')));
+        QCOMPARE(Answerer().Pending(), 0);
+        QCOMPARE(Answerer().Seen().size(), boxes);
+        QCOMPARE(Answerer().Seen().back().title, QStringLiteral("About The Author"));
     }
 
 private slots:
@@ -80,26 +75,19 @@ private slots:
 
     void init()
     {
-        random_ = std::make_unique<test::ScriptedRandom>();
-        random_->SetFallback(0.0);
-        answerer_ = std::make_unique<test::ModalAnswerer>();
-        form_ = std::make_unique<Form1>(*random_, nickname_);
+        window_ = std::make_unique<test::GameWindow>(nickname_);
         ticks_ = firstPlayingTick_ = 0;
         // Connected after the window's own handler: it sees each tick's outcome.
         connect(Timer(), &QTimer::timeout, this, [this] {
             ++ticks_;
-            if (firstPlayingTick_ == 0 && form_->GetGame().State().blnPlaying)
+            if (firstPlayingTick_ == 0 && Form().GetGame().State().blnPlaying)
                 firstPlayingTick_ = ticks_;
         });
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Form().show();
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
     }
-    void cleanup()
-    {
-        form_.reset();
-        answerer_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void aBoxDuringTheSweepHoldsItThenTheSweepGoesOnFromWhereItStopped()
     {
@@ -107,36 +95,41 @@ private slots:
         Timer()->setInterval(interval);
         QTRY_VERIFY(ticks_ >= 5);
         const int ticksBefore = ticks_;
-        const SweepLook before = Look();
-        QCOMPARE(before, Bare({14 - ticksBefore + 1}));
+        const int litRung = 14 - ticksBefore + 1;
+        const test::Look before = LookNow();
+        CheckSweeping(before, litRung, false);
 
         int ticksWhileUp = -1;
-        SweepLook whileUp;
-        answerer_->Press(QStringLiteral("OK"), [&] {
+        test::Look whileUp{};
+        Answerer().Press(QStringLiteral("OK"), [&] {
             const int ticksAtOpen = ticks_;
             // Twice the time of a whole sweep.
             QTest::qWait(2 * 30 * interval + 100);
             ticksWhileUp = ticks_ - ticksAtOpen;
-            whileUp = Look();
+            whileUp = LookNow();
         });
         OpenAboutTheAuthor();
         CheckAnswered(1);
         QCOMPARE(ticksWhileUp, 0);
-        QCOMPARE(whileUp, before);
-        QVERIFY(!form_->GetGame().State().blnPlaying);
+        // Held where it was: the same look, the timer off.
+        CheckSweeping(whileUp, litRung, true);
+        test::Look held = whileUp;
+        held.timerEnabled = before.timerEnabled;
+        QVERIFY(held == before);
+        QVERIFY(!Form().GetGame().State().blnPlaying);
 
         // Closed: the ticks that were left, then the question, on the thirtieth tick of all.
         QTRY_VERIFY_WITH_TIMEOUT(!Timer()->isActive(), 5000);
         QCOMPARE(ticks_, 30);
         QCOMPARE(firstPlayingTick_, 30);
-        const SweepLook after = Look();
-        QCOMPARE(after.litRungs, QList<int>{14});
-        QCOMPARE(after.question, QString::fromStdString(form_->GetGame().State().strQuestions[0][0]));
-        QVERIFY(after.choices[0].startsWith(QStringLiteral("A. ")));
-        QVERIFY(after.choices[0].size() > 3);
+        const test::Look after = LookNow();
+        QCOMPARE(LitRungs(after), std::vector<int>{14});
+        QCOMPARE(after.questionText, Form().GetGame().State().strQuestions[0][0]);
+        QVERIFY(after.choiceText[0].starts_with("A. "));
+        QVERIFY(after.choiceText[0].size() > 3);
 
         // A box with a question up leaves the timer off.
-        answerer_->Press(QStringLiteral("OK"));
+        Answerer().Press(QStringLiteral("OK"));
         OpenAboutTheAuthor();
         CheckAnswered(2);
         QVERIFY(!Timer()->isActive());
@@ -155,7 +148,7 @@ private slots:
         const int left = Timer()->remainingTime();
         QVERIFY(left >= 0);
 
-        answerer_->Press(QStringLiteral("OK"), [&] { QTest::qWait(interval); });
+        Answerer().Press(QStringLiteral("OK"), [&] { QTest::qWait(interval); });
         OpenAboutTheAuthor();
         CheckAnswered(1);
         QCOMPARE(ticks_, ticksBefore);
