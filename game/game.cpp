@@ -324,9 +324,9 @@ int Game::OfferCheck(int intv)
     if (intv != RungOfLevel(state_.intLevel))
         return 0;
     const std::string amount = MoneyText(state_.dblTotalWin);
-    const Answer take
-        = view_.ShowMessage("Rovelio: Eto ang check na naghahalagang P" + amount + ".00, kukuhain mo na ang tseke or not?",
-                       Buttons::YesNo, Icon::None, kTitle);
+    const Answer take = view_.ShowMessage("Rovelio: Eto ang check na naghahalagang P" + amount
+                                              + ".00, kukuhain mo na ang tseke or not?",
+                                          Buttons::YesNo, Icon::None, kTitle);
     state_.blnCheckOffered = true;
     if (take != Answer::Yes)
         return 0;
@@ -345,8 +345,8 @@ void Game::lblCross_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (!view_.CrossText(index).empty()) {
-        view_.ShowMessage("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok, Icon::Information,
-                     "Babala");
+        view_.ShowMessage("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok,
+                          Icon::Information, "Babala");
         return;
     }
     // Marked before it runs, so the X is already up behind the lifeline's own box.

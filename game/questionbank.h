@@ -13,8 +13,8 @@ namespace yamanero {
 /// it mixed.
 enum class Language {
     Filipino, ///< Filipino (Tagalog) alone
-    Mixed,    ///< Filipino with English words in it
-    English,  ///< English alone
+    Mixed, ///< Filipino with English words in it
+    English, ///< English alone
 };
 
 /// One question of the built-in bank: the language of its question, the question, its right

@@ -3,8 +3,8 @@
 
 // The three lifelines and their markers, and the boxes of the menu commands.
 
-#include "clockrandom.h"
 #include "boxtexts.h"
+#include "clockrandom.h"
 #include "gamefixture.h"
 
 #include <gtest/gtest.h>

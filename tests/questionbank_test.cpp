@@ -119,8 +119,8 @@ TEST_P(BankLevel, HoldsItsShareOfQuestionsInFilipinoOrMixedWithEnglish)
 bool HasAFilipinoFunctionWord(std::string_view text)
 {
     static constexpr std::array<std::string_view, 18> kFunctionWords{
-        "ang", "ng", "mga", "sa", "na", "ay", "ni", "ito", "ano", "anong", "sino", "ilang", "alin", "aling",
-        "hindi", "pero", "nang", "noong"};
+        "ang",   "ng",   "mga",   "sa",   "na",    "ay",    "ni",   "ito",  "ano",
+        "anong", "sino", "ilang", "alin", "aling", "hindi", "pero", "nang", "noong"};
     std::string word;
     const auto isFunctionWord = [&] {
         return std::find(kFunctionWords.begin(), kFunctionWords.end(), Lowered(word)) != kFunctionWords.end();

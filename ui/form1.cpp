@@ -169,8 +169,7 @@ void Form1::BuildControls()
         lblLevel[rung] = label;
     }
 
-    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true),
-                      yellow);
+    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true), yellow);
     Label3 = AddLabel(new QLabel(area), "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red);
     Label4
         = AddLabel(new QLabel(area), "Label4", {448, 400, 57, 25}, "CALL", SansFont(12, true), QColor(255, 224, 192));

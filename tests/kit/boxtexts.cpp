@@ -20,19 +20,20 @@ std::string RightAnswer(const std::string& total)
 std::string Jackpot()
 {
     return JoinLines({"Congratulations! You just won the jackpot prize of P2000000. Thank you for joining ",
-                  "Yamanero. Do you want to play again?"});
+                      "Yamanero. Do you want to play again?"});
 }
 
 std::string WrongWithPrize(const std::string& rightCaption, const std::string& takeHome)
 {
     return JoinLines({"Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P" + takeHome
-                      + ".00! Thank you for joining 'Yamanero'",
-                  "Do you want to play again?"});
+                          + ".00! Thank you for joining 'Yamanero'",
+                      "Do you want to play again?"});
 }
 
 std::string WrongWithNothing(const std::string& rightCaption)
 {
-    return "Bokya! Ang tamang sagot ay " + rightCaption + ". Thank you for joining Yamanero. Do you want to play again?";
+    return "Bokya! Ang tamang sagot ay " + rightCaption
+        + ". Thank you for joining Yamanero. Do you want to play again?";
 }
 
 std::string CheckOffer(const std::string& amount)
@@ -43,9 +44,9 @@ std::string CheckOffer(const std::string& amount)
 std::string CheckTaken(const std::string& amount)
 {
     return JoinLines({"Congratulations! You just won P" + amount
-                      + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so "
-                        "please, please TAKE CARE OF OUR ENVIRONMENT! Babay!",
-                  "Do you want to play again?"});
+                          + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of God, so "
+                            "please, please TAKE CARE OF OUR ENVIRONMENT! Babay!",
+                      "Do you want to play again?"});
 }
 
 std::string LifelineUsed()
@@ -62,8 +63,8 @@ std::string AudiencePoll(int a, int b, int c, int d)
 {
     const std::string indent(13, ' ');
     return JoinLines({"Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong.", "", "Survey says  ",
-                  indent + "A: " + std::to_string(a) + "%", indent + "B: " + std::to_string(b) + "%",
-                  indent + "C: " + std::to_string(c) + "%", indent + "D: " + std::to_string(d) + "%"});
+                      indent + "A: " + std::to_string(a) + "%", indent + "B: " + std::to_string(b) + "%",
+                      indent + "C: " + std::to_string(c) + "%", indent + "D: " + std::to_string(d) + "%"});
 }
 
 std::string PhoneCall(const std::string& n, const std::string& current, const std::string& nextPiece,

@@ -167,9 +167,10 @@ void ModalAnswerer::Choose(QWidget* modal)
     } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
         box.buttons = Buttons::YesNo;
     } else {
-        Unexpected(modal, QStringLiteral("%1 \"%2\" with buttons %3")
-                              .arg(modal->metaObject()->className(), modal->windowTitle(),
-                                   seen.buttons.join(QLatin1Char(','))));
+        Unexpected(
+            modal,
+            QStringLiteral("%1 \"%2\" with buttons %3")
+                .arg(modal->metaObject()->className(), modal->windowTitle(), seen.buttons.join(QLatin1Char(','))));
         return;
     }
     box.text = FromDisplay(seen.text);

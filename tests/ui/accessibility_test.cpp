@@ -9,8 +9,8 @@
 #include "accessiblefactory.h"
 #include "announcer.h"
 #include "form1.h"
-#include "gamewindow.h"
 #include "game.h"
+#include "gamewindow.h"
 #include "messagedialog.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
@@ -113,10 +113,7 @@ private slots:
         window_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void theAnnouncerIsNeverSeen()
     {

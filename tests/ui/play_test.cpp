@@ -5,8 +5,8 @@
 // and answered, the lifeline markers, the check offer, and the menu commands.
 
 #include "form1.h"
-#include "gamewindow.h"
 #include "game.h"
+#include "gamewindow.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
@@ -68,10 +68,7 @@ private slots:
         window_->form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window_->form));
     }
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void rightAnswerShowsTamaWithTheNewTotalThenTheNextQuestion()
     {

@@ -118,7 +118,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             WindowDriver driver(form);
             ModalAnswerer answerer([&] { return driver.LookNow(); },
-                                 [&](const AskedBox& box) { return player.AnswerTo(box); });
+                                   [&](const AskedBox& box) { return player.AnswerTo(box); });
             Game& game = form.GetGame();
             check.NewWindow();
             check.Before(driver.LookNow(), game.State(), false);

@@ -6,8 +6,8 @@
 
 #include "accessiblefactory.h"
 #include "form1.h"
-#include "gamewindow.h"
 #include "gameicon.h"
+#include "gamewindow.h"
 #include "grouplabel.h"
 #include "messagedialog.h"
 #include "modalanswerer.h"
@@ -78,10 +78,7 @@ private slots:
         window_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
-    void cleanup()
-    {
-        window_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void windowHasItsTitleFixedSizeAndCloseButtonOnly()
     {

@@ -293,7 +293,8 @@ void paintEmblemDisc(QPainter& p, QPointF c, qreal r)
 
 void paintFiftyFifty(QPainter& p, QPointF c)
 {
-    const QPainterPath text = centredTextPath(letteringOutline(Lettering::FiftyFifty), 9.5, QPointF(c.x(), c.y() + 3.4));
+    const QPainterPath text
+        = centredTextPath(letteringOutline(Lettering::FiftyFifty), 9.5, QPointF(c.x(), c.y() + 3.4));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(kEmblemInk);

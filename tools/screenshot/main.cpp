@@ -122,7 +122,8 @@ int main(int argc, char* argv[])
         return Fail("unplanned: " + closer.Unexpected().join(QStringLiteral("; ")).toStdString());
     if (random.Unscripted() != 0 || random.Left() != 0)
         return Fail("the game asked for a different number of draws than were chosen");
-    if (form.GetGame().State().intLevel != kQuestionsAnswered || static_cast<int>(closer.Boxes().size()) != kQuestionsAnswered + 1)
+    if (form.GetGame().State().intLevel != kQuestionsAnswered
+        || static_cast<int>(closer.Boxes().size()) != kQuestionsAnswered + 1)
         return Fail("the game did not come to the chosen moment");
 
     const QPixmap picture = form.grab();
