@@ -51,7 +51,9 @@ package)
     # machine, so two releases checked side by side would meet on one display.
     Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp -nolisten local >/tmp/xvfb.log 2>&1 &
     xvfb=$!
-    for i in $(seq 1 100); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
+    # Up to a minute: a machine busy building another release starts a server slowly.
+    for i in $(seq 1 600); do xdpyinfo -display :77 >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo -display :77 >/dev/null 2>&1 || { cat /tmp/xvfb.log; echo "FAIL: Xvfb did not start"; exit 1; }
     shot=""
     # The screen grabbed through its windows: under Xvfb with newer Qt, a box over the game window
     # reads black in a plain dump of the root window (xwd -root), though a dump of the box itself
@@ -80,7 +82,7 @@ wayland)
     weston --backend=headless --renderer=pixman --width=1280 --height=1024 --socket=wayland-77 \
         --idle-time=0 $( [ -n "$SHOTS" ] && echo --debug ) >/tmp/weston.log 2>&1 &
     weston=$!
-    for i in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/wayland-77" ] && break; sleep 0.1; done
+    for i in $(seq 1 600); do [ -S "$XDG_RUNTIME_DIR/wayland-77" ] && break; sleep 0.1; done
     [ -S "$XDG_RUNTIME_DIR/wayland-77" ] || { cat /tmp/weston.log; echo "FAIL: weston did not start"; exit 1; }
     shot=""
     [ -n "$SHOTS" ] && shot="cd $SHOTS && weston-screenshooter >/dev/null 2>&1; for f in wayland-screenshot-*.png; do mv \"\$f\" wayland-{}.png; done"
