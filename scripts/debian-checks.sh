@@ -66,7 +66,7 @@ package)
         session python3 tests/smoke/desktop_smoke.py /usr/games/yamanero /tmp/yamanero-x11.log
     ) || status=$?
     kill "$xvfb" 2>/dev/null || true
-    [ "$status" -eq 0 ] || { cat /tmp/yamanero-x11.log; exit "$status"; }
+    [ "$status" -eq 0 ] || { cat /tmp/yamanero-x11.log /tmp/xvfb.log; exit "$status"; }
     ;;
 wayland)
     sh scripts/install-deps.sh play
