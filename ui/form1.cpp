@@ -4,15 +4,18 @@
 #include "form1.h"
 
 #include "announcer.h"
+#include "boxpresenter.h"
 #include "callin.h"
 #include "displaytext.h"
 #include "fonts.h"
+#include "game.h"
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
-#include "messagedialog.h"
 #include "stage.h"
 #include "texts.h"
+#include "ticksource.h"
+#include "windowevent.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -52,19 +55,22 @@ const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the
 
 } // namespace
 
-template <typename Handler> void Form1::Dispatch(Handler handler)
+void Form1::Dispatch(WindowEvent event, int index)
 {
     // A handler may open modal boxes, whose own event loops deliver further events; only the
-    // end of the outermost event shows what the player now faces.
+    // end of the outermost event shows what the player now faces. Before the load event there is
+    // no game to hand it to.
+    if (!game_)
+        return;
     ++dispatching_;
-    handler();
+    Deliver(*game_, event, index);
     if (--dispatching_ == 0)
         AnnounceChanges();
 }
 
-Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
+Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     : QMainWindow(parent)
-    , game_(*this, random, strNickname)
+    , boxes_(boxes)
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
@@ -87,20 +93,24 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(150);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    ticks.Drive(*Timer1, [this] {
         // The rest of a tick that a box interrupted is over: from here on the ticks come at the
         // whole interval again (setting it on the running timer counts from now).
         if (resumeInterval_ > 0)
             Timer1->setInterval(std::exchange(resumeInterval_, 0));
-        Dispatch([this] { game_.Timer1_Timer(); });
+        Dispatch(WindowEvent::Tick);
     });
     Timer1->start();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
 
-    // The load event: the first game is set up before the window is first painted.
-    game_.Form_Load();
+void Form1::Load(Game& game)
+{
+    game_ = &game;
+    // The first game is set up before the window is first painted.
+    Deliver(*game_, WindowEvent::Load);
 }
 
 QLabel* Form1::AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text,
@@ -137,10 +147,8 @@ void Form1::BuildControls()
         auto* label = new GroupLabel(i, area);
         AddLabel(label, choiceNames[i], QRect(choiceAt[i], QSize(193, 25)), kBareChoiceCaptions[i],
                  SansFont(8.25, true), orange);
-        connect(label, &GroupLabel::Pressed, this,
-                [this](int index) { Dispatch([this, index] { game_.lblChoices_MouseDown(index); }); });
-        connect(label, &GroupLabel::Clicked, this,
-                [this](int index) { Dispatch([this, index] { game_.lblChoices_Click(index); }); });
+        connect(label, &GroupLabel::Pressed, this, [this](int index) { Dispatch(WindowEvent::ChoicePressed, index); });
+        connect(label, &GroupLabel::Clicked, this, [this](int index) { Dispatch(WindowEvent::ChoiceClicked, index); });
         lblChoices[i] = label;
     }
 
@@ -149,8 +157,7 @@ void Form1::BuildControls()
         auto* label = new GroupLabel(i, area);
         AddLabel(label, crossNames[i], QRect(488 + 48 * i, 56, 41, 33), "", SansFont(24, false), red, Qt::AlignHCenter);
         label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
-        connect(label, &GroupLabel::Clicked, this,
-                [this](int index) { Dispatch([this, index] { game_.lblCross_Click(index); }); });
+        connect(label, &GroupLabel::Clicked, this, [this](int index) { Dispatch(WindowEvent::MarkerClicked, index); });
         lblCross[i] = label;
         UpdateCrossDescription(i);
     }
@@ -184,19 +191,18 @@ void Form1::BuildMenus()
     mnuexit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName("mnuexit");
     mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mnuexit, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuexit_Click(); }); });
+    connect(mnuexit, &QAction::triggered, this, [this] { Dispatch(WindowEvent::Exit); });
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAbout->setObjectName("mnuAbout");
     mnuAcknowledgment = mnuAbout->addAction(QStringLiteral("A&cknowledgment"));
     mnuAcknowledgment->setObjectName("mnuAcknowledgment");
     mnuAcknowledgment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(mnuAcknowledgment, &QAction::triggered, this,
-            [this] { Dispatch([this] { game_.mnuAcknowledgment_Click(); }); });
+    connect(mnuAcknowledgment, &QAction::triggered, this, [this] { Dispatch(WindowEvent::Acknowledgment); });
     mnuAuthor = mnuAbout->addAction(QStringLiteral("About the Au&thor"));
     mnuAuthor->setObjectName("mnuAuthor");
     mnuAuthor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(mnuAuthor, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuAuthor_Click(); }); });
+    connect(mnuAuthor, &QAction::triggered, this, [this] { Dispatch(WindowEvent::AboutTheAuthor); });
 }
 
 void Form1::UpdateCrossDescription(int i)
@@ -209,12 +215,12 @@ void Form1::AnnounceChanges()
 {
     // Only a question that waits for its answer is announced: not during the sweep, and not once
     // the window is closing.
-    if (game_.Closed() || Timer1->isActive() || !game_.State().blnPlaying || !(questionChanged_ || choicesChanged_))
+    if (game_->Closed() || Timer1->isActive() || !game_->State().blnPlaying || !(questionChanged_ || choicesChanged_))
         return;
     QStringList lines;
     if (questionChanged_) {
         // The lit rung is the one of the question's level.
-        lines << lblLevel[RungOfLevel(game_.State().intLevel)]->text();
+        lines << lblLevel[RungOfLevel(game_->State().intLevel)]->text();
         lines << lblQuestion->text();
     }
     // The choices as they stand on screen: after fifty-fifty, the two that are left.
@@ -303,7 +309,7 @@ void Form1::SetTimerEnabled(bool enabled)
 Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     HoldTimer();
-    const Answer answer = MessageDialog::Show(this, text, buttons, icon, title);
+    const Answer answer = boxes_.Present({this, text, buttons, icon, title});
     ReleaseTimer();
     return answer;
 }
@@ -327,7 +333,7 @@ void Form1::HoldTimer()
 
 void Form1::ReleaseTimer()
 {
-    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_.Closed())
+    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_->Closed())
         return;
     resumeInterval_ = heldInterval_;
     Timer1->start(heldTickLeft_);
