@@ -12,6 +12,7 @@
 #include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QApplication>
