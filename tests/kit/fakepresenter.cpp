@@ -47,7 +47,7 @@ void FakePresenter::Press(Answer answer, std::function<void()> whileUp)
 
 Answer FakePresenter::Present(const BoxRequest& box)
 {
-    PresentedBox asked;
+    PresentedBox asked{};
     asked.text = box.text;
     asked.buttons = box.buttons;
     asked.icon = box.icon;

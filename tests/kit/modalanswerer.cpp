@@ -187,7 +187,7 @@ void ModalAnswerer::Choose(QWidget* modal)
 {
     MessageDialog* shown = BoxOf(modal);
     const BoxOnScreen seen = shown ? Read(shown) : BoxOnScreen{};
-    AskedBox box;
+    AskedBox box{};
     if (!AskedOf(seen, &box)) {
         Unexpected(
             modal,

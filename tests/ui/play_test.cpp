@@ -97,7 +97,7 @@ private:
             return {window_->boxes.Boxes().begin(), window_->boxes.Boxes().end()};
         std::vector<test::AskedBox> boxes;
         for (const test::BoxOnScreen& seen : real_->answerer.Seen()) {
-            test::AskedBox asked;
+            test::AskedBox asked{};
             if (!test::ModalAnswerer::AskedOf(seen, &asked))
                 asked.title = "(buttons " + seen.buttons.join(QLatin1Char(',')).toStdString() + ")";
             boxes.push_back(asked);
@@ -119,7 +119,7 @@ private:
     }
     static QString Described(const std::string& text, const std::string& title, Buttons buttons, Icon icon)
     {
-        test::AskedBox box;
+        test::AskedBox box{};
         box.text = text;
         box.title = title;
         box.buttons = buttons;
