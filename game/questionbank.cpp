@@ -181,7 +181,7 @@ constexpr Bank kBank = {{
         {Mixed, "Pilipinang nanalo ng Tony Award noong 1991 para sa 'Miss Saigon'",
          "Lea Salonga",
          {"Regine Velasquez", "Sharon Cuneta", "Nora Aunor "}},
-        {English, "Seconds on a full FIBA shot clock",
+        {English, "Seconds on a full shot clock under FIBA rules since 2000",
          "24",
          {"20", "30", "35"}},
         {English, "What is the name of Charlie Brown's dog?",
