@@ -50,6 +50,13 @@ static_assert(View(kCallInWrong0) != View(kCallInWrong1) && View(kCallInWrong0) 
 // ---------------------------------------------------------------------------------------------
 // The bank: per entry the language of the question, the question, the right answer, then the
 // three wrong answers in slot order. Every text is kept exactly as written, spaces included.
+//
+// The language tag describes the words of the question, never its answers: English when it has
+// no Filipino word, Filipino when all its words are Filipino, Mixed when a Filipino question also
+// carries an English word, a title such as "Miss Universe" included. The names of people and
+// places count for neither. The answers then read as the question's reader would write them: a
+// Filipino question gets Filipino answers ("Bitamina D", "Ilog Cagayan"), except the loanwords,
+// terms and names that Filipino keeps in English ("toothpaste", "cerebellum", "The Magician").
 
 using enum Language;
 
@@ -297,8 +304,8 @@ constexpr Bank kBank = {{
     // Level 7: nutrition, history, space flight, physics, the Bible, anagrams, records, myths
     {{
         {Filipino, "Bitaminang nagagawa ng balat kapag nasisikatan ng araw",
-         "Vitamin D",
-         {"Vitamin A", "Vitamin C", "Vitamin K"}},
+         "Bitamina D",
+         {"Bitamina A", "Bitamina C", "Bitamina K"}},
         {Filipino, "Taon ng pagdating ni Magellan sa Pilipinas",
          "1521 ",
          {"1565", "1492", "1543"}},
@@ -312,8 +319,8 @@ constexpr Bank kBank = {{
          "Noe",
          {"Moises", "Abraham", "Jonas"}},
         {Filipino, "Ano ang pinakamahabang ilog sa Pilipinas?",
-         "Cagayan River",
-         {"Pasig River", "Agusan River", "Pampanga River"}},
+         "Ilog Cagayan",
+         {"Ilog Pasig", "Ilog Agusan", "Ilog Pampanga"}},
         {English, "Anagram of LISTEN meaning 'making no sound'",
          "silent",
          {"enlist", "tinsel", "inlets"}},
@@ -448,8 +455,8 @@ constexpr Bank kBank = {{
          "Emilio Jacinto",
          {"Apolinario Mabini", "Marcelo H. del Pilar", "Graciano Lopez Jaena"}},
         {Filipino, "Ano ang pinakamalawak na lawa sa Pilipinas?",
-         "Laguna de Bay",
-         {"Lake Lanao", "Taal Lake", "Lake Buhi"}},
+         "Lawa ng Laguna",
+         {"Lawa ng Lanao", "Lawa ng Taal", "Lawa ng Buhi"}},
         {English, "Which book of the New Testament comes right after the four Gospels?",
          "Acts of the Apostles",
          {"Romans", "Revelation", "Hebrews"}},
