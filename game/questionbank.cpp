@@ -544,7 +544,7 @@ constexpr Bank kBank = {{
     {{
         {English, "Decoding puzzle: in a secret code every letter is replaced by the letter three places after it in the alphabet, so A becomes D, B becomes E and C becomes F, while X, Y and Z wrap around to A, B and C. A coded message arrives that reads KDOLPDZ. Which Filipino word was written before it was coded?",
          "halimaw",
-         {"kalabaw", "kalamay", "halaman"}},
+         {"kalabaw", "malinaw", "halaman"}},
         {English, "What is the limit of sin(x)/x as x approaches 0 (x in radians)?",
          "1",
          {"0", "infinity", "undefined"}},
