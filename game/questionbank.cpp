@@ -407,7 +407,7 @@ constexpr Bank kBank = {{
     {{
         {Filipino, "Ayusin ang mga titik ng 'ILOG': ginagawa natin ito sa banyo",
          "ligo",
-         {"gilo", "logi", "goli"}},
+         {"lugi", "gulo", "hilod"}},
         {Filipino, "Rehiyong pinagmulan ng epikong 'Ibalon'",
          "Bikol",
          {"Ilocos", "Kanlurang Kabisayaan", "Cordillera"}},
