@@ -407,7 +407,7 @@ constexpr Bank kBank = {{
     {{
         {Filipino, "Ayusin ang mga titik ng 'ILOG': ginagawa natin ito sa banyo",
          "ligo",
-         {"lugi", "gulo", "hilod"}},
+         {"gilo", "logi", "goli"}},
         {Filipino, "Rehiyong pinagmulan ng epikong 'Ibalon'",
          "Bikol",
          {"Ilocos", "Kanlurang Kabisayaan", "Cordillera"}},
