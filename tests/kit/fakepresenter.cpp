@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace yamanero::test {
 
 namespace {
@@ -12,6 +14,14 @@ namespace {
 bool HasButton(Buttons buttons, Answer answer)
 {
     return buttons == Buttons::Ok ? answer == Answer::Ok : answer == Answer::Yes || answer == Answer::No;
+}
+
+/// The start of a box's text on one line, for a failure message.
+std::string Opening(const std::string& text)
+{
+    std::string line = text.substr(0, 120);
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    return line;
 }
 
 /// What a box closed without a button answers: No on a Yes/No box.
@@ -56,7 +66,7 @@ Answer FakePresenter::Present(const BoxRequest& box)
     if (look_)
         asked.look = look_();
     if (plan_.empty()) {
-        unexpected_.push_back("unexpected box \"" + box.title + "\": " + box.text.substr(0, 120));
+        unexpected_.push_back("unexpected box \"" + box.title + "\": " + Opening(box.text));
         asked.answer = Closed(box.buttons);
     } else {
         Step step = std::move(plan_.front());
@@ -66,8 +76,7 @@ Answer FakePresenter::Present(const BoxRequest& box)
         if (HasButton(box.buttons, step.answer)) {
             asked.answer = step.answer;
         } else {
-            unexpected_.push_back("no button for the planned answer on \"" + box.title
-                                  + "\": " + box.text.substr(0, 120));
+            unexpected_.push_back("no button for the planned answer on \"" + box.title + "\": " + Opening(box.text));
             asked.answer = Closed(box.buttons);
         }
     }

@@ -262,6 +262,33 @@ private slots:
         QVERIFY(!timer->isSingleShot());
     }
 
+    void aBoxHoldsTheSweepWhereItStoodAndItGoesOnOnceTheBoxCloses()
+    {
+        // Three ticks: the rung of question 3 is lit.
+        QCOMPARE(window_->ticks.Tick(3), 3);
+        test::Look before = window_->player.LookNow();
+        bool timerWhileUp = true;
+        int ticksWhileUp = -1;
+        window_->boxes.Press(Answer::Ok, [&] {
+            timerWhileUp = Form().Timer()->isActive();
+            ticksWhileUp = window_->ticks.Tick(5);
+        });
+        Form().findChild<QAction*>("mnuAuthor")->trigger();
+
+        QCOMPARE(window_->boxes.Boxes().size(), std::size_t(1));
+        const test::PresentedBox& box = window_->boxes.Last();
+        QCOMPARE(box.behind, &Form());
+        QVERIFY(!timerWhileUp);
+        QCOMPARE(ticksWhileUp, 0);
+        // Behind the box the window stood as before it, but for its timer.
+        before.timerEnabled = false;
+        QVERIFY(box.look == before);
+        // Closed: the sweep goes on from its fourth tick and ends on the thirtieth.
+        QVERIFY(Form().Timer()->isActive());
+        QCOMPARE(window_->ticks.Tick(100), 27);
+        QVERIFY(window_->game.State().blnPlaying);
+    }
+
     void pressAndClickReachTheGameWithTheChoiceIndex_data()
     {
         QTest::addColumn<int>("index");
