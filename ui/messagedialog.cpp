@@ -5,6 +5,7 @@
 
 #include "displaytext.h"
 #include "messagetext.h"
+#include "windowframe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,6 +73,9 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     setModal(true);
     setSizeGripEnabled(false);
+    // A close button only, like the game window; a box is never maximised either.
+    setWindowFlags(CloseButtonOnly(Qt::Dialog));
+    KeepUnmaximised(this);
 
     // The grid of the toolkit's own box, with the style's margins and spacings: the icon over two
     // rows, the indent beside it, the text, and the buttons under all of them.
@@ -160,7 +164,12 @@ void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
     const int roomWidth = available.width() - frame.left() - frame.right();
     const int roomHeight = available.height() - frame.top() - frame.bottom() - chromeHeight;
     const int softWidth = qMin(available.width() / 2, kSoftWidthLimit);
-    int width = chromeWidth + qMin(textView_->NaturalWidth(), qMax(1, softWidth - chromeWidth));
+    // A word longer than that (an e-mail address, a nickname) widens the box as far as the screen
+    // allows before it breaks.
+    const int textRoom = qMax(1, roomWidth - chromeWidth);
+    const int softText = qMax(qMin(textView_->NaturalWidth(), qMax(1, softWidth - chromeWidth)),
+                              qMin(textView_->WidestWord(), textRoom));
+    int width = chromeWidth + softText;
     width = std::max({width, margins.left() + margins.right() + buttonBox_->sizeHint().width(), TitleWidth()});
     width = qMin(width, roomWidth);
     // The text takes all the width the box has, as the toolkit's own box gives it.
@@ -181,19 +190,10 @@ void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
 
 void MessageDialog::PlaceOverParent(const QRect& available, const QMargins& frame)
 {
-    QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    outer.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : available.center());
-    // Then into the available area: left and top edges win over right and bottom.
-    if (outer.right() > available.right())
-        outer.moveRight(available.right());
-    if (outer.bottom() > available.bottom())
-        outer.moveBottom(available.bottom());
-    if (outer.left() < available.left())
-        outer.moveLeft(available.left());
-    if (outer.top() < available.top())
-        outer.moveTop(available.top());
-    move(outer.topLeft());
+    const QPoint centre = owner && owner->isVisible() ? owner->frameGeometry().center() : available.center();
+    move(PlaceInside(outer, centre, available).topLeft());
 }
 
 void MessageDialog::showEvent(QShowEvent* event)
@@ -212,7 +212,7 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     // As in the toolkit's own box, a button's access key answers without Alt too: y for Yes, n for
-    // No, o for OK.
+    // No. OK has no access key, so no letter answers it; Enter, Space and Escape do.
     if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
         for (QAbstractButton* button : buttons()) {
             const QKeySequence mnemonic = button->shortcut();

@@ -101,8 +101,12 @@ QSize MessageText::minimumSizeHint() const
 void MessageText::resizeEvent(QResizeEvent* event)
 {
     // Beside a tall icon the row may be taller than the text; the text stands in its middle.
-    const int spare = textSize_.isValid() ? qMax(0, event->size().height() - textSize_.height()) : 0;
-    setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+    // The view's own height: the scroll area hands this handler its viewport's resizes too, whose
+    // height is what the margins leave. Only on a change, since setting them lays the view out again.
+    const int spare = textSize_.isValid() ? qMax(0, height() - textSize_.height()) : 0;
+    const QMargins margins(0, spare / 2, 0, spare - spare / 2);
+    if (margins != viewportMargins())
+        setViewportMargins(margins);
     QTextEdit::resizeEvent(event);
 }
 
@@ -110,6 +114,21 @@ int MessageText::NaturalWidth()
 {
     measured_.setTextWidth(-1);
     return static_cast<int>(std::ceil(measured_.idealWidth()));
+}
+
+int MessageText::WidestWord()
+{
+    // Laid out as narrow as can be with breaks only between words, each line is a word, and the
+    // widest line the widest word.
+    QTextOption option = measured_.defaultTextOption();
+    const QTextOption::WrapMode wrap = option.wrapMode();
+    option.setWrapMode(QTextOption::WordWrap);
+    measured_.setDefaultTextOption(option);
+    measured_.setTextWidth(1);
+    const int widest = static_cast<int>(std::ceil(measured_.idealWidth()));
+    option.setWrapMode(wrap);
+    measured_.setDefaultTextOption(option);
+    return widest;
 }
 
 int MessageText::HeightAt(int width)

@@ -28,6 +28,8 @@ public:
     int NaturalWidth();
     /// Lays the text out at this width and returns the height it takes.
     int HeightAt(int width);
+    /// The width of the widest word, which fits on a line without breaking inside it.
+    int WidestWord();
     /// The widest of the lines as they are laid out now.
     int WidestLine();
 
