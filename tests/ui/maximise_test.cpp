@@ -77,6 +77,15 @@ private:
         QTest::newRow("showMaximized") << Request::ProgramMaximises;
     }
 
+    /// Shows a box the test reads while it stays up, with the answerer told to leave it be.
+    void ShowAndKeep(MessageDialog& box)
+    {
+        window_->answerer.Then([](QWidget*) {});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_COMPARE(window_->answerer.Pending(), 0);
+    }
+
 private slots:
     void init()
     {
@@ -101,12 +110,9 @@ private slots:
     void aBoxStaysAsItIs()
     {
         QFETCH(Request, request);
-        window_->answerer.Then([](QWidget*) {});
         MessageDialog box(&window_->form, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information,
                           QStringLiteral("Yamanero"));
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        ShowAndKeep(box);
         const QRect frame = box.frameGeometry();
         const QRect client = box.geometry();
         Ask(&box, request);
@@ -116,12 +122,9 @@ private slots:
     // The flags the toolkit draws its own frame from, and turns into the Motif hints on X.
     void everyWindowAsksForACloseButtonOnly()
     {
-        window_->answerer.Then([](QWidget*) {});
         MessageDialog box(&window_->form, QStringLiteral("Tama!"), Buttons::YesNo, Icon::None,
                           QStringLiteral("Yamanero"));
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        ShowAndKeep(box);
         for (QWidget* window : {static_cast<QWidget*>(&window_->form), static_cast<QWidget*>(&box)}) {
             const Qt::WindowFlags flags = window->windowHandle()->flags();
             QVERIFY(flags & Qt::WindowCloseButtonHint);
