@@ -4,9 +4,12 @@
 #include "messagetext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QSizePolicy>
@@ -175,6 +178,22 @@ QMimeData* MessageText::createMimeDataFromSelection() const
     auto* data = new QMimeData;
     data->setText(SelectedText());
     return data;
+}
+
+void MessageText::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The toolkit's Copy copies only a selection; ours copies what Ctrl+C does, so it is there
+    // with nothing selected too.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-copy")) {
+            action->disconnect();
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, &MessageText::CopyToClipboard);
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 void MessageText::keyPressEvent(QKeyEvent* event)
