@@ -112,11 +112,14 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     // A screen reader reads the text as the label of the button that has the focus. Read with the
     // box as an alert, it would be lost whenever the reader takes the box for the window it was
     // already in, as it does when the box opens at once on a click it made itself.
-    auto* spoken = new QLabel(buttonBox_);
-    spoken->setObjectName(QStringLiteral("messageSpoken"));
-    spoken->setAccessibleName(text_);
-    spoken->setBuddy(defaultButton);
-    spoken->hide();
+    // Once the player moves the focus inside the box, the text has been read: coming back to the
+    // button reads only the button.
+    spoken_ = new QLabel(buttonBox_);
+    spoken_->setObjectName(QStringLiteral("messageSpoken"));
+    spoken_->setAccessibleName(text_);
+    spoken_->setBuddy(defaultButton);
+    spoken_->hide();
+    defaultButton->installEventFilter(this);
     // Only Yes counts as yes; Escape and the close button reject the box, which answers No.
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         done(buttonBox_->standardButton(button) == QDialogButtonBox::Yes ? QDialog::Accepted : QDialog::Rejected);
@@ -223,6 +226,17 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && spoken_ && watched == spoken_->buddy()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window taking the keyboard for a while is no move inside the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            spoken_->setBuddy(nullptr);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MessageDialog::done(int result)

@@ -27,8 +27,8 @@ MessageText::MessageText(const QString& text, QWidget* parent)
     , text_(text)
 {
     setObjectName(QStringLiteral("messageText"));
-    // What a screen reader reads out: the whole text, word for word.
-    setAccessibleName(text_);
+    // A screen reader reads the text itself, word for word, through the text interface; it has no
+    // name besides, which would be read out before the same text.
     setReadOnly(true);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
