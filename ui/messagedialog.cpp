@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -132,6 +133,12 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     const QMargins frame = FrameOf(parent);
     FitTo(available, frame);
     PlaceOverParent(available, frame);
+    // The game window's frame is only a guess at the box's own: some window managers frame a
+    // dialog differently.
+    QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    CentreOnceFramed(this, [owner, available] {
+        return owner && owner->isVisible() ? owner->frameGeometry().center() : available.center();
+    });
 }
 
 QList<QAbstractButton*> MessageDialog::buttons() const

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace yamanero {
 
 namespace {
@@ -47,30 +49,43 @@ QRect AvailableFor(const QWidget* window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-/// Places the game window again once it knows its frame: the first placement could only go by the
-/// client area.
+/// Places a window again once it knows its frame: the first placement could only guess it. An X window manager tells
+/// the frame some time after the window maps, with no event of the window's own, so the window looks for it for a while
+/// after it is shown.
 class Centring : public QObject {
 public:
-    explicit Centring(QWidget* window)
+    Centring(QWidget* window, std::function<QPoint()> centre)
         : QObject(window)
         , window_(window)
+        , centre_(std::move(centre))
     {
         window->installEventFilter(this);
+        look_.setInterval(20);
+        connect(&look_, &QTimer::timeout, this, &Centring::Look);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_ || done_)
-            return false;
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            const QRect outer = window_->frameGeometry();
-            if (window_->isVisible() && outer != window_->geometry()) {
-                // The frame is known now: centre the whole of it, once.
-                done_ = true;
-                Place();
-            }
+        if (watched == window_ && event->type() == QEvent::Show && !done_) {
+            looks_ = 0;
+            look_.start();
+            Look();
         }
         return false;
+    }
+
+    void Look()
+    {
+        if (done_ || !window_->isVisible() || ++looks_ > kLooks) {
+            look_.stop();
+            return;
+        }
+        if (window_->frameGeometry() == window_->geometry())
+            return;
+        // The frame is known now: centre the whole of it, once.
+        done_ = true;
+        look_.stop();
+        Place();
     }
 
     void Place()
@@ -78,13 +93,18 @@ public:
         const QRect available = AvailableFor(window_);
         if (available.isEmpty())
             return;
-        const QRect placed = PlaceInside(window_->frameGeometry(), available.center(), available);
+        const QRect placed = PlaceInside(window_->frameGeometry(), centre_ ? centre_() : available.center(), available);
         if (placed.topLeft() != window_->frameGeometry().topLeft())
             window_->move(placed.topLeft());
     }
 
 private:
+    /// About two seconds: where no frame comes by then, there is none.
+    static constexpr int kLooks = 100;
     QWidget* window_;
+    std::function<QPoint()> centre_;
+    QTimer look_;
+    int looks_ = 0;
     bool done_ = false;
 };
 
@@ -115,9 +135,14 @@ QRect PlaceInside(QRect outer, const QPoint& centre, const QRect& available)
     return outer;
 }
 
+void CentreOnceFramed(QWidget* window, std::function<QPoint()> centre)
+{
+    new Centring(window, std::move(centre));
+}
+
 void CentreOnScreen(QWidget* window)
 {
-    new Centring(window);
+    new Centring(window, {});
     // Before the window is shown, only the client area is known; where the window manager adds no
     // frame, this is where the window stays.
     const QRect available = AvailableFor(window);

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 namespace yamanero {
@@ -24,6 +26,10 @@ void KeepUnmaximised(QWidget* window);
 /// Where a frame of this size stands centred over `over` inside `available`. Where it does not
 /// fit, its top-left corner wins, so that the title bar stays in view.
 QRect PlaceInside(QRect outer, const QPoint& centre, const QRect& available);
+
+/// Once the window manager has framed `window`, centres the frame it really has over `centre()`
+/// inside the available area, in case the frame it was placed by was only a guess.
+void CentreOnceFramed(QWidget* window, std::function<QPoint()> centre);
 
 /// Centres the game window on its screen, frame included, once the window manager has given it
 /// its frame; on a screen smaller than the window the frame keeps to the available area's top
