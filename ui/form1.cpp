@@ -11,6 +11,7 @@
 #include "grouplabel.h"
 #include "ladder.h"
 #include "messagedialog.h"
+#include "ownframe.h"
 #include "stage.h"
 #include "texts.h"
 #include "windowframe.h"
@@ -70,6 +71,8 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     // A fixed single border with the close button only.
     setWindowFlags(CloseButtonOnly(Qt::Window));
     KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     announcer_ = new Announcer(this);
     stage_ = new Stage(this);

@@ -5,6 +5,7 @@
 
 #include "displaytext.h"
 #include "messagetext.h"
+#include "ownframe.h"
 #include "windowframe.h"
 
 #include <QAbstractButton>
@@ -77,6 +78,8 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     // A close button only, like the game window; a box is never maximised either.
     setWindowFlags(CloseButtonOnly(Qt::Dialog));
     KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     // The grid of the toolkit's own box, with the style's margins and spacings: the icon over two
     // rows, the indent beside it, the text, and the buttons under all of them.
@@ -158,7 +161,8 @@ int MessageDialog::TitleWidth() const
 
 void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
 {
-    const QMargins margins = grid_->contentsMargins();
+    // The layout's margins, and the room a title bar of the game's own takes.
+    const QMargins margins = grid_->contentsMargins() + contentsMargins();
     const int spacingX = SpacingOf(this, grid_->horizontalSpacing(), Qt::Horizontal);
     const int spacingY = SpacingOf(this, grid_->verticalSpacing(), Qt::Vertical);
     int chromeWidth = margins.left() + margins.right() + spacingX;
