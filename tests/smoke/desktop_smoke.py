@@ -182,20 +182,25 @@ def main():
             press(friend)
             open_and_close("Phone A Friend", "friend")
 
-        press(wait_for("Exit command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", showing=False)),
-              answered=False)
-        try:
-            status = game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            fail("Exit did not end the program")
-        if status != 0:
-            fail(f"the program ended with status {status}")
-        step("Exit ended the program with status 0")
+        exit_game(frame, game)
     finally:
         if game.poll() is None:
             game.kill()
             game.wait()
     return 0
+
+
+def exit_game(frame, game):
+    """Chooses Exit in the game window, which must end the program with status 0."""
+    press(wait_for("Exit command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", showing=False)),
+          answered=False)
+    try:
+        status = game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("Exit did not end the program")
+    if status != 0:
+        fail(f"the program ended with status {status}")
+    step("Exit ended the program with status 0")
 
 
 if __name__ == "__main__":
