@@ -6,13 +6,14 @@
 # which checks what the desktop reports (the box over the game, the window's size after a maximise
 # request) and that Exit ends the program with status 0.
 #
-#   desktop-check.sh mutter|kwin|xfwm4|openbox [PROGRAM] [SHOTS]
+#   desktop-check.sh mutter|mutter-x11|kwin|xfwm4|openbox [PROGRAM] [SHOTS]
 #
 # PROGRAM defaults to the installed /usr/games/yamanero. With SHOTS, a folder, the screen is
 # pictured at each step there (X: import; Wayland: the compositor inside an Xvfb window, not
 # headless). Each desktop needs, besides the game and its dependencies:
 #   all:     python3 (Debian's, /usr/bin/python3) python3-pyatspi at-spi2-core dbus libglib2.0-bin
 #   mutter:  mutter qt6-wayland gsettings-desktop-schemas             (GNOME, Wayland, headless)
+#   mutter-x11: mutter xwayland gsettings-desktop-schemas x11-utils wmctrl (GNOME through XWayland)
 #   kwin:    kwin-wayland qt6-wayland                                  (Plasma, Wayland, virtual)
 #   xfwm4:   xfwm4 xvfb x11-utils wmctrl                               (Xfce, X)
 #   openbox: openbox xvfb x11-utils wmctrl                             (X)
@@ -67,23 +68,33 @@ start_xvfb() {
     pids="$pids $!"
     read -r number <"$state/display"
     export DISPLAY=":$number"
+    screen=$DISPLAY
 }
+screen=""
 
 log="$state/desktop.log"
 case "$desktop" in
-mutter)
-    # The log gives every window's rectangle as mutter's constraints settle it.
+mutter | mutter-x11)
+    # The log gives every window's rectangle as mutter's constraints settle it. Through XWayland
+    # the game is an X client, framed by mutter.
+    x11=--no-x11
+    [ "$desktop" = mutter-x11 ] && x11=""
     if [ -n "$shots" ]; then
         start_xvfb
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 MUTTER_VERBOSE=1 MUTTER_DEBUG=geometry,placement,keybindings \
-            mutter --nested --wayland --no-x11 --wayland-display=wayland-yamanero >"$log" 2>&1 &
+            mutter --nested --wayland $x11 --wayland-display=wayland-yamanero >"$log" 2>&1 &
     else
         MUTTER_VERBOSE=1 MUTTER_DEBUG=geometry,placement,keybindings \
-            mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display=wayland-yamanero \
+            mutter --headless --wayland $x11 --virtual-monitor 1280x1024 --wayland-display=wayland-yamanero \
             >"$log" 2>&1 &
     fi
     pids="$pids $!"
     kind=mutter
+    if [ "$desktop" = mutter-x11 ]; then
+        wait_until "mutter started no XWayland" 300 grep -q "Using public X11 display" "$log" \
+            || { tail -n 40 "$log"; exit 1; }
+        kind=x11
+    fi
     ;;
 kwin)
     # Debian 12's kwin_wayland carries a file capability that a container may refuse to run; a copy
@@ -119,7 +130,13 @@ xfwm4 | openbox)
     ;;
 esac
 
-if [ "$kind" != x11 ]; then
+if [ "$desktop" = mutter-x11 ]; then
+    export DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
+    # mutter lets in only the clients that hold the key it wrote next to its socket.
+    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+    export XAUTHORITY QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+elif [ "$kind" != x11 ]; then
     wait_until "the compositor did not come up" 300 test -S "$XDG_RUNTIME_DIR/wayland-yamanero" \
         || { tail -n 40 "$log"; exit 1; }
     export WAYLAND_DISPLAY=wayland-yamanero QT_QPA_PLATFORM=wayland
@@ -137,7 +154,7 @@ if [ "$kind" = mutter ] && [ "$(mutter --version | sed -n 's/^mutter \([0-9]*\).
 fi
 
 shot=""
-[ -n "$shots" ] && shot="import -display $DISPLAY -window root $shots/$desktop-{}.png"
+[ -n "$shots" ] && shot="import -display $screen -window root $shots/$desktop-{}.png"
 status=0
 SMOKE_SHOT="$shot" DESKTOP_LOG="$log" /usr/bin/python3 "$here/desktop_check.py" "$kind" "$program" "$state/game.log" \
     || status=$?
