@@ -13,6 +13,11 @@ command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; 
 command -v "$wm" >/dev/null 2>&1 || { echo "$wm is not installed" >&2; exit 77; }
 command -v xprop >/dev/null 2>&1 || { echo "xprop (x11-utils) is not installed" >&2; exit 77; }
 
+# xfwm4 reads its settings through xfconf, on a session bus; a private one when there is none.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null 2>&1; then
+    exec dbus-run-session -- "$0" "$wm" "$size" "$@"
+fi
+
 state=$(mktemp -d)
 xvfb=""
 manager=""
