@@ -14,7 +14,8 @@
 #   all:     python3 (Debian's, /usr/bin/python3) python3-pyatspi at-spi2-core dbus libglib2.0-bin
 #   mutter:  mutter qt6-wayland gsettings-desktop-schemas             (GNOME, Wayland, headless)
 #   mutter-x11: mutter xwayland gsettings-desktop-schemas x11-utils wmctrl (GNOME through XWayland)
-#   kwin:    kwin-wayland qt6-wayland                                  (Plasma, Wayland, virtual)
+#   kwin:    kwin-wayland kwin-style-breeze qt6-wayland                (Plasma, Wayland, virtual;
+#            without a decoration style KWin leaves frames to the program, as GNOME does)
 #   xfwm4:   xfwm4 xvfb x11-utils wmctrl                               (Xfce, X)
 #   openbox: openbox xvfb x11-utils wmctrl                             (X)
 #   SHOTS:   xvfb imagemagick

@@ -80,11 +80,12 @@ class Mutter:
         index = str(self.order[title])
         current, settled = None, None
         for line in read_log().splitlines():
-            constraining = re.search(r"Constraining W(\d+) in move", line)
+            # mutter 43 writes "W1 in move" and "+642,471"; mutter 48 "W1 (Yamanero?) in move" and "642x471".
+            constraining = re.search(r"Constraining W(\d+)(?: \(.*\))? in move", line)
             if constraining:
                 current = constraining.group(1)
                 continue
-            rect = re.search(r"info->current is (-?\d+),(-?\d+) \+(\d+),(\d+) after", line)
+            rect = re.search(r"info->current is (-?\d+),(-?\d+) \+?(\d+)[,x](\d+) after", line)
             if rect and current == index:
                 settled = Rect(*map(int, rect.groups()))
         return settled
