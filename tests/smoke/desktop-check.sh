@@ -80,6 +80,8 @@ mutter | mutter-x11)
     # the game is an X client, framed by mutter.
     x11=--no-x11
     [ "$desktop" = mutter-x11 ] && x11=""
+    # XWayland's socket goes where every X server's does; a fresh system may not have the folder.
+    [ -n "$x11" ] || [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
     if [ -n "$shots" ]; then
         start_xvfb
         MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 MUTTER_VERBOSE=1 MUTTER_DEBUG=geometry,placement,keybindings \
