@@ -145,10 +145,13 @@ def main():
         wait_for(f"client area of {CLIENT_SIZE[0]} x {CLIENT_SIZE[1]}", client_area)
         step(f"the game window is up with its {CLIENT_SIZE[0]} x {CLIENT_SIZE[1]} client area")
         if os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
-            # On X the window must also be mapped, as the X server sees it.
-            info = subprocess.run(["xwininfo", "-name", "Yamanero?"], capture_output=True, text=True)
-            if "Map State: IsViewable" not in info.stdout:
-                fail(f"the X server does not show the game window: {info.stdout}{info.stderr}")
+            # On X the window must also be mapped, as the X server sees it; a window manager maps
+            # it some time after the toolkit shows it, so this is polled rather than read once.
+            def mapped():
+                info = subprocess.run(["xwininfo", "-name", "Yamanero?"], capture_output=True, text=True)
+                return "Map State: IsViewable" in info.stdout
+
+            wait_for("game window that the X server shows", mapped, timeout=10.0)
             step("the X server maps the game window")
         time.sleep(6)  # the intro sweep, so that the picture shows the first question
         shoot("window")
