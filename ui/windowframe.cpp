@@ -66,7 +66,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Show && !done_) {
+        if (watched == window_ && event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
             looks_ = 0;
             look_.start();
             Look();
@@ -74,38 +75,44 @@ public:
         return false;
     }
 
+    /// For a while after the window is shown: once its frame is known, and again should the window
+    /// manager then put it elsewhere as it maps it (xfwm4 does with a window larger than the
+    /// screen), a few times at most, so that the game never fights the desktop.
     void Look()
     {
-        if (done_ || !window_->isVisible() || ++looks_ > kLooks) {
+        if (!window_->isVisible() || ++looks_ > kLooks || moves_ >= kMoves) {
             look_.stop();
             return;
         }
         if (window_->frameGeometry() == window_->geometry())
             return;
-        // The frame is known now: centre the whole of it, once.
-        done_ = true;
-        look_.stop();
-        Place();
+        if (Place())
+            ++moves_;
     }
 
-    void Place()
+    /// Moves the window to where its frame belongs; false when it stands there already.
+    bool Place()
     {
         const QRect available = AvailableFor(window_);
         if (available.isEmpty())
-            return;
+            return false;
         const QRect placed = PlaceInside(window_->frameGeometry(), centre_ ? centre_() : available.center(), available);
-        if (placed.topLeft() != window_->frameGeometry().topLeft())
-            window_->move(placed.topLeft());
+        if (placed.topLeft() == window_->frameGeometry().topLeft())
+            return false;
+        window_->move(placed.topLeft());
+        return true;
     }
 
 private:
     /// About two seconds: where no frame comes by then, there is none.
     static constexpr int kLooks = 100;
+    static constexpr int kMoves = 3;
     QWidget* window_;
     std::function<QPoint()> centre_;
     QTimer look_;
     int looks_ = 0;
-    bool done_ = false;
+    int moves_ = 0;
+    bool shown_ = false;
 };
 
 } // namespace
