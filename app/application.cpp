@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "game.h"
 #include "gameicon.h"
+#include "interfacefont.h"
 #include "module1.h"
 #include "qtstartupdialogs.h"
 #include "timerticks.h"
@@ -25,6 +26,7 @@ void SetUpApplication(QApplication& app)
     // The id the build gives the desktop entry, the icon and the metainfo; on Wayland, the app_id.
     QGuiApplication::setDesktopFileName(QStringLiteral(YAMANERO_APP_ID));
     app.setWindowIcon(GameIcon());
+    UseInterfaceFont();
     InstallAccessibleFactory();
 }
 

@@ -12,19 +12,18 @@
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
+#include "ownframe.h"
 #include "stage.h"
 #include "texts.h"
 #include "ticksource.h"
 #include "windowevent.h"
+#include "windowframe.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -76,8 +75,10 @@ Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(GameIcon());
     // A fixed single border with the close button only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(CloseButtonOnly(Qt::Window));
+    KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     announcer_ = new Announcer(this);
     stage_ = new Stage(this);
@@ -102,8 +103,7 @@ Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     });
     Timer1->start();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(this);
 }
 
 void Form1::Load(Game& game)
