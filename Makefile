@@ -53,13 +53,19 @@ test-debian:
 	@sh scripts/install-deps.sh only debootstrap git
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
 
-# The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb. Like
-# make play, it builds only what goes into the package.
+# The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
+# the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the
+# .changes, the .buildinfo and the source package land in $(BUILD_DIR).
+PACKAGE_TREE = $(BUILD_DIR)/debian-source/yamanero
 package:
 	@sh scripts/install-deps.sh package
-	@test -f $(BUILD_DIR)/CMakeCache.txt || $(CONFIGURE) -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_BENCH=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero yamanero_docs
-	cd $(BUILD_DIR) && cpack -G DEB
+	rm -rf "$(BUILD_DIR)/debian-source" && mkdir -p "$(PACKAGE_TREE)"
+	tar -cf - --exclude-vcs --exclude=./build --exclude='./build-*' --exclude=./out \
+		--exclude="./$(BUILD_DIR)" . | tar -xf - -C "$(PACKAGE_TREE)"
+	cd "$(PACKAGE_TREE)" && DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" \
+		dpkg-buildpackage -us -uc -j$(JOBS) --build-profiles=nocheck
+	mv "$(BUILD_DIR)"/debian-source/yamanero_* "$(BUILD_DIR)"/debian-source/yamanero-* "$(BUILD_DIR)/"
+	rm -rf "$(BUILD_DIR)/debian-source"
 
 # The README's picture of the window, painted offscreen at a scripted moment of play.
 screenshot: build

@@ -14,7 +14,7 @@ set -eu
 
 PLAY="cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation"
 BUILD="$PLAY pkg-config qt6-base-private-dev libgtest-dev libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev git"
-PACKAGE="$PLAY dpkg-dev file"
+PACKAGE="$PLAY dpkg-dev debhelper file"
 TEST="$BUILD $PACKAGE desktop-file-utils appstream binutils reuse lintian diffoscope-minimal"
 
 group=${1:-test}
