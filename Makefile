@@ -15,7 +15,7 @@ DEBIAN_WORK ?= /var/tmp/yamanero-debian
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package clean bench screenshot test-debian
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -66,6 +66,14 @@ package:
 		dpkg-buildpackage -us -uc -j$(JOBS) --build-profiles=nocheck
 	mv "$(BUILD_DIR)"/debian-source/yamanero_* "$(BUILD_DIR)"/debian-source/yamanero-* "$(BUILD_DIR)/"
 	rm -rf "$(BUILD_DIR)/debian-source"
+
+# The autopkgtests' smoke on the game of this build, on X and on Wayland (skipped where Qt cannot).
+smoke:
+	@sh scripts/install-deps.sh smoke
+	@test -f $(BUILD_DIR)/CMakeCache.txt || $(CONFIGURE) -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_BENCH=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero
+	sh tests/smoke/x11-smoke.sh $(abspath $(BUILD_DIR))/yamanero
+	sh tests/smoke/wayland-smoke.sh $(abspath $(BUILD_DIR))/yamanero || [ $$? -eq 77 ]
 
 # The README's picture of the window, painted offscreen at a scripted moment of play.
 screenshot: build

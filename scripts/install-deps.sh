@@ -1,10 +1,11 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that a make target needs, as debian/control names them: the
-# Build-Depends under the target's build profiles, and the packages the program loads without
-# linking to them (the binary package's own Depends). dpkg-checkbuilddeps tells what is missing;
-# apt-get satisfy installs it, with the same profiles. When nothing is missing, no apt runs at all.
+# Installs the Debian packages that a make target needs, as debian/control and debian/tests/control
+# name them: the Build-Depends under the target's build profiles, the packages the program loads
+# without linking to them (the binary package's own Depends), and for the smoke the autopkgtests'
+# Depends. dpkg-checkbuilddeps tells what is missing; apt-get satisfy installs it, with the same
+# profiles. When nothing is missing, no apt runs at all.
 #
 #   install-deps.sh play [PACKAGE...]     building and running the game alone (make play): the
 #                                         Build-Depends under the nocheck profile, none of the
@@ -15,6 +16,7 @@
 #                                         the Build-Depends under nocheck, with debhelper
 #   install-deps.sh test [PACKAGE...]     all of these, and the checks of a git checkout
 #                                         (pkg.yamanero.checkout; make test)
+#   install-deps.sh smoke [PACKAGE...]    what the autopkgtests need besides the package (make smoke)
 #   install-deps.sh only PACKAGE...       just the packages named
 #
 # Any PACKAGE named after the group is installed too. debhelper, named through debhelper-compat
@@ -58,6 +60,7 @@ case "$group" in
     build) depends="build-essential, $without_debhelper, $runtime" profiles=pkg.yamanero.bench ;;
     package) depends="build-essential, $build_depends" profiles=nocheck ;;
     test) depends="build-essential, $build_depends, $runtime" profiles=pkg.yamanero.bench,pkg.yamanero.checkout ;;
+    smoke) depends="$runtime, $(fields "$top/debian/tests/control" Depends | tidy)" profiles="" ;;
     only) [ $# -gt 0 ] || usage; depends="" profiles="" ;;
     *) usage ;;
 esac
