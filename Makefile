@@ -10,7 +10,7 @@ WERROR ?= OFF
 # and undefined-behaviour sanitizers, leak checks, any report fatal), in a build directory of its
 # own next to BUILD_DIR.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
-# Where make test-debian keeps its throwaway systems and its cache of base systems.
+# Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
@@ -45,12 +45,11 @@ test: deps build
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE packaging
 
-# make test again from a fresh clone of the committed HEAD inside throwaway Debian 13 and unstable
-# systems, then the installed package under X and the game on Wayland there; on Debian 12 the
-# installed package (scripts/test-debian.sh).
-DEBIAN_RELEASES ?= trixie sid bookworm:package
+# The committed HEAD built and checked by Debian's own tools on each release
+# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
+DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
-	@sh scripts/install-deps.sh only debootstrap git
+	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
 
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
@@ -89,6 +88,6 @@ bench: build
 	@sh scripts/install-deps.sh build xvfb python3
 	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS)
 
-# Every build folder these targets make; the throwaway systems of test-debian remove themselves.
+# Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
