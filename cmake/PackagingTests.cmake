@@ -1,16 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks on what the game installs that no Debian tool makes (lintian and the autopkgtests check
-# the package itself): the desktop entry's and the metainfo's entries the game relies on. In a git
-# checkout also reuse lint and, with packaging/reproducible.sh, that two builds of the package are
-# the same.
+# the package itself, debian/tests/control): the desktop entry's and the metainfo's entries the
+# game relies on, and the project's name and addresses written once. In a git checkout also reuse
+# lint and, with packaging/reproducible.sh, that two builds of the package are the same.
 set(YAMANERO_CHECKS "${PROJECT_SOURCE_DIR}/packaging")
 
 add_test(NAME packaging_desktop_entry
   COMMAND sh "${YAMANERO_CHECKS}/check-desktop.sh" "${PROJECT_SOURCE_DIR}/packaging/${YAMANERO_APP_ID}.desktop" yamanero)
 add_test(NAME packaging_metainfo
   COMMAND sh "${YAMANERO_CHECKS}/check-metainfo.sh" "${PROJECT_BINARY_DIR}/packaging/${YAMANERO_APP_ID}.metainfo.xml" "${PROJECT_VERSION}")
-set_tests_properties(packaging_desktop_entry packaging_metainfo PROPERTIES
+add_test(NAME packaging_identity
+  COMMAND sh "${YAMANERO_CHECKS}/check-identity.sh" "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}" "${YAMANERO_MAIL}" "${YAMANERO_HOMEPAGE}")
+set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_identity PROPERTIES
   ENVIRONMENT "APP_ID=${YAMANERO_APP_ID}"
   LABELS packaging
   TIMEOUT 60)
