@@ -82,6 +82,15 @@ release_name() {
     esac
 }
 
+# accepted_tag TAG: prints why lintian's TAG is expected, or fails for any tag not listed here.
+accepted_tag() {
+    case "$1" in
+        "I: yamanero source: out-of-date-standards-version 4.6.2 "*)
+            echo "Debian 12 is the oldest release the package builds on, and its lintian warns about any newer Standards-Version" ;;
+        *) return 1 ;;
+    esac
+}
+
 # run_release RELEASE PROFILE: the whole run on one release; prints its line of results.
 run_release() {
     release=$1 profile=$2
@@ -130,13 +139,26 @@ run_release() {
     [ -n "$passes" ] && summary="$summary ($passes)"
     failed=0
     [ "$built" -eq 0 ] || failed=1
-    # No error and no warning; any other tag is named in the line of results.
-    tags=$(sed -n '/^Running lintian/,/^I: Lintian run/p' "$out/sbuild.log" | grep -E '^[EWIPX]: ' | grep -v '^I: Lintian run' || true)
-    [ "$lintian" = pass ] || [ "$lintian" = info ] || failed=1
-    if echo "$tags" | grep -q '^[EW]: '; then failed=1; fi
-    [ -z "$tags" ] || summary="$summary ($(echo "$tags" | paste -sd';' -))"
-    # A warning of CMake's fails too: each Qt release finds its modules in its own way.
-    if grep -q '^CMake Warning' "$out/sbuild.log"; then
+    # No tag at all but those accepted above, which the line of results names.
+    tags=$(sed -n '/^Running lintian/,/^I: Lintian run/p' "$out/sbuild.log" | grep -E '^[EWIPXNO]: ' | grep -v '^I: Lintian run' || true)
+    case "$lintian" in pass|info|warn) ;; *) failed=1 ;; esac
+    if [ -n "$tags" ]; then
+        while IFS= read -r tag; do
+            if reason=$(accepted_tag "$tag"); then
+                summary="$summary; accepted: $tag ($reason)"
+            else
+                summary="$summary; lintian: $tag"
+                failed=1
+            fi
+        done <<TAGS
+$tags
+TAGS
+    fi
+    # A warning of CMake's fails too: each Qt release finds its modules in its own way. The one
+    # about variables the project does not use is debhelper's: it passes the same ones to every
+    # CMake project.
+    if awk '/^CMake Warning/ { getline next_line; if (next_line !~ /Manually-specified variables were not used/) found = 1 }
+            END { exit !found }' "$out/sbuild.log"; then
         failed=1
         summary="$summary; CMake warned"
     fi
