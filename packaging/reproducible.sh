@@ -46,7 +46,7 @@ build() {
         tail -n 40 "$log" >&2
         fail "the $name build failed (log above)"
     fi
-    grep 'SOURCE_DATE_EPOCH' "$log" | sed "s/^/$name: /"
+    grep '^-- SOURCE_DATE_EPOCH' "$log" | sed "s/^/$name: /"
 }
 
 # The random time lies between 2001 and 2020, before any commit of this game.

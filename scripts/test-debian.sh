@@ -85,8 +85,16 @@ release_name() {
 # accepted_tag TAG: prints why lintian's TAG is expected, or fails for any tag not listed here.
 accepted_tag() {
     case "$1" in
+        # Debian 12 is the oldest release the package builds on, and its tools want what later
+        # ones find old or redundant.
         "I: yamanero source: out-of-date-standards-version 4.6.2 "*)
-            echo "Debian 12 is the oldest release the package builds on, and its lintian warns about any newer Standards-Version" ;;
+            echo "Debian 12's lintian warns about any newer Standards-Version" ;;
+        "P: yamanero source: package-uses-old-debhelper-compat-version 13")
+            echo "13 is the newest stable compat level of Debian 12's debhelper" ;;
+        "P: yamanero source: redundant-priority-optional-field "*)
+            echo "Debian 12's lintian warns when the source has no Priority" ;;
+        "P: yamanero source: redundant-rules-requires-root-no-field "*)
+            echo "Debian 12's dpkg-buildpackage needs fakeroot without it" ;;
         *) return 1 ;;
     esac
 }

@@ -5,15 +5,15 @@
 # Qt's wayland platform and no X display, and the app_id the game gives the compositor. Run by
 # autopkgtest on the installed package (debian/tests/control), and by hand on any build. Exits 77,
 # skipped, where Qt is older than 6.5: on Debian 12, Qt 6.4's wayland plugin crashes under
-# weston 10, with the game and with a bare input dialog alike. With SHOTS set, pictures of the
-# window and of the boxes go there. The system's own python3 runs the smoke, the one
+# weston 10, with the game and with a bare input dialog alike. Pictures of the window and of the
+# boxes go to SHOTS, or to autopkgtest's artifacts. The system's own python3 runs the smoke, the one
 # python3-pyatspi is for.
 #
 #   wayland-smoke.sh [PROGRAM]      (default /usr/games/yamanero)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 program=${1:-/usr/games/yamanero}
-shots=${SHOTS:-}
+shots=${SHOTS:-${AUTOPKGTEST_ARTIFACTS:-}}
 logs=$(mktemp -d "${AUTOPKGTEST_TMP:-/tmp}/wayland-smoke.XXXXXX")
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE DISPLAY
