@@ -59,7 +59,7 @@ PACKAGE_TREE = $(BUILD_DIR)/debian-source/yamanero
 package:
 	@sh scripts/install-deps.sh package
 	rm -rf "$(BUILD_DIR)/debian-source" && mkdir -p "$(PACKAGE_TREE)"
-	tar -cf - --exclude-vcs --exclude=./build --exclude='./build-*' --exclude=./out \
+	tar -cf - --exclude-vcs --exclude=./build --exclude='./build-*' --exclude=./out --exclude='./obj-*' \
 		--exclude="./$(BUILD_DIR)" . | tar -xf - -C "$(PACKAGE_TREE)"
 	cd "$(PACKAGE_TREE)" && DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" \
 		dpkg-buildpackage -us -uc -j$(JOBS) --build-profiles=nocheck

@@ -140,9 +140,9 @@ run_release() {
         --no-run-piuparts --no-run-autopkgtest --run-lintian --lintian-opts="--display-info --pedantic" \
         "$dsc" >"$out/sbuild.log" 2>&1 || built=$?
     build_time=$(( $(date +%s) - t0 ))
-    status=$(sed -n 's/^Status: //p' "$out/sbuild.log" | tail -n 1)
+    sbuild_status=$(sed -n 's/^Status: //p' "$out/sbuild.log" | tail -n 1)
     lintian=$(sed -n 's/^Lintian: //p' "$out/sbuild.log" | tail -n 1)
-    summary="sbuild ($profile${profile:+, }$((build_time / 60))m$((build_time % 60))s): Status: ${status:-none}, Lintian: ${lintian:-none}"
+    summary="sbuild ($profile${profile:+, }$((build_time / 60))m$((build_time % 60))s): Status: ${sbuild_status:-none}, Lintian: ${lintian:-none}"
     passes=$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests failed out of [0-9]*\)$/\1/p' "$out/sbuild.log" | paste -sd'|' - | sed 's/|/ then /g')
     [ -n "$passes" ] && summary="$summary ($passes)"
     failed=0
@@ -194,11 +194,11 @@ TAGS
 }
 
 echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
-status=0
+any_failed=0
 for asked in "$@"; do
     release=${asked%%:*}
     profile=""
     [ "$asked" != "$release" ] && profile=${asked#*:}
-    run_release "$release" "$profile" || status=1
+    run_release "$release" "$profile" || any_failed=1
 done
-exit $status
+exit $any_failed
