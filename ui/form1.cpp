@@ -11,17 +11,16 @@
 #include "grouplabel.h"
 #include "ladder.h"
 #include "messagedialog.h"
+#include "ownframe.h"
 #include "stage.h"
 #include "texts.h"
+#include "windowframe.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -70,8 +69,10 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(GameIcon());
     // A fixed single border with the close button only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(CloseButtonOnly(Qt::Window));
+    KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     announcer_ = new Announcer(this);
     stage_ = new Stage(this);
@@ -96,8 +97,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     });
     Timer1->start();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(this);
 
     // The load event: the first game is set up before the window is first painted.
     game_.Form_Load();
