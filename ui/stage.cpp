@@ -4,6 +4,7 @@
 #include "stage.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPaintEvent>
 
 namespace yamanero {
@@ -13,24 +14,39 @@ Stage::Stage(QWidget* parent)
 {
 }
 
+QImage Stage::DecodePicture(int scale)
+{
+    if (scale == 2) {
+        QImage picture(QStringLiteral(":/assets/background@2x.jpg"));
+        if (!picture.isNull()) {
+            picture.setDevicePixelRatio(2.0);
+            return picture;
+        }
+    }
+    return QImage(QStringLiteral(":/assets/background.jpg"));
+}
+
+QString Stage::PreparedPictureKey(int scale)
+{
+    return QStringLiteral("yamanero/background@%1x").arg(scale);
+}
+
 const QPixmap& Stage::Background(qreal devicePixelRatio)
 {
     // On a dense screen the twice-as-large picture keeps the set sharp. Only the picture this
-    // screen needs is decoded, at the first paint, and the other one replaces it when the window
-    // moves to a screen of another density; the ratio is asked at every paint because Qt 6.4
-    // sends no event when it changes.
+    // screen needs is decoded, and the other one replaces it when the window moves to a screen of
+    // another density; the ratio is asked at every paint because Qt 6.4 sends no event when it
+    // changes. The first one is usually decoded already, while the nickname dialog waited.
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
     if (scale == backgroundScale_)
         return background_;
     backgroundScale_ = scale;
-    if (scale == 2) {
-        background_ = QPixmap(QStringLiteral(":/assets/background@2x.jpg"));
-        if (!background_.isNull()) {
-            background_.setDevicePixelRatio(2.0);
-            return background_;
-        }
+    const QString key = PreparedPictureKey(scale);
+    if (QPixmapCache::find(key, &background_)) {
+        QPixmapCache::remove(key);
+        return background_;
     }
-    background_ = QPixmap(QStringLiteral(":/assets/background.jpg"));
+    background_ = QPixmap::fromImage(DecodePicture(scale));
     return background_;
 }
 

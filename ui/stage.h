@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace yamanero {
@@ -17,6 +19,14 @@ public:
 
     /// Where the oval lies, in client-area pixels.
     static QRect OvalRect() { return {152, 400, 169, 41}; }
+
+    /// The picture for a screen of density 1 or 2, decoded: on a dense screen the twice-as-large
+    /// one, or the normal one when that cannot be read. Safe on any thread.
+    static QImage DecodePicture(int scale);
+
+    /// Where a picture decoded ahead of the first paint waits in Qt's pixmap cache for the stage
+    /// of that density to take it.
+    static QString PreparedPictureKey(int scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
