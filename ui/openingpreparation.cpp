@@ -16,6 +16,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace yamanero {
 
 OpeningPreparation::OpeningPreparation()
@@ -30,17 +34,21 @@ OpeningPreparation::OpeningPreparation()
 OpeningPreparation::~OpeningPreparation()
 {
     qApp->removeEventFilter(this);
-    if (decoder_.joinable())
-        decoder_.join();
+    if (setPainter_.joinable())
+        setPainter_.join();
 }
 
 bool OpeningPreparation::eventFilter(QObject* watched, QEvent* event)
 {
-    // The first paint of a window is the dialog showing itself; the work starts on the next turn
-    // of the event loop, once that paint has reached the screen.
+    // The first paint of a window is the dialog showing itself, and the first one after Finish
+    // the game window's; what follows it waits for the next turn of the event loop, once that
+    // paint has reached the screen.
     if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, &OpeningPreparation::Begin);
+        if (finished_)
+            QTimer::singleShot(0, this, &OpeningPreparation::GiveBackFreedMemory);
+        else
+            QTimer::singleShot(0, this, &OpeningPreparation::Begin);
     }
     return false;
 }
@@ -54,7 +62,7 @@ void OpeningPreparation::Begin()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         devicePixelRatio_ = screen->devicePixelRatio();
     pictureScale_ = devicePixelRatio_ > 1.0 ? 2 : 1;
-    decoder_ = std::thread([this, scale = pictureScale_] { picture_ = Stage::DecodePicture(scale); });
+    setPainter_ = std::thread([this, scale = pictureScale_] { set_ = Stage::PaintSet(scale); });
     labels_ = OpeningLabels();
     next_ = 0;
     turns_.start();
@@ -88,15 +96,28 @@ void OpeningPreparation::DrawNextText()
 
 void OpeningPreparation::Finish()
 {
+    const bool begun = setPainter_.joinable();
     finished_ = true;
     turns_.stop();
     qApp->removeEventFilter(this);
-    if (!decoder_.joinable())
+    if (!begun)
         return;
-    decoder_.join();
-    if (!picture_.isNull())
-        QPixmapCache::insert(Stage::PreparedPictureKey(pictureScale_), QPixmap::fromImage(std::move(picture_)));
-    picture_ = QImage();
+    setPainter_.join();
+    if (!set_.isNull())
+        QPixmapCache::insert(Stage::PreparedSetKey(pictureScale_), QPixmap::fromImage(std::move(set_)));
+    set_ = QImage();
+    qApp->installEventFilter(this);
+}
+
+void OpeningPreparation::GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Loading the fonts early frees a large block early, which makes the C library keep later
+    // large blocks in its heap: the pasted nickname's, freed with the dialog, would stay with the
+    // program for the whole run. Once the window is up they go back to the system, in a fraction
+    // of a millisecond.
+    malloc_trim(0);
+#endif
 }
 
 } // namespace yamanero

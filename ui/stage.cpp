@@ -14,39 +14,58 @@ Stage::Stage(QWidget* parent)
 {
 }
 
-QImage Stage::DecodePicture(int scale)
+QImage Stage::PaintSet(int scale)
 {
+    QImage set;
     if (scale == 2) {
-        QImage picture(QStringLiteral(":/assets/background@2x.jpg"));
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
+        set.load(QStringLiteral(":/assets/background@2x.jpg"));
+        set.setDevicePixelRatio(2.0);
+    }
+    if (set.isNull()) {
+        const QImage picture(QStringLiteral(":/assets/background.jpg"));
+        if (picture.isNull() || scale == 1)
+            set = picture;
+        else {
+            // Without its large picture a dense screen shows the normal one enlarged, as a
+            // painter enlarges it there, and the oval at the screen's own density.
+            set = QImage(picture.size() * scale, QImage::Format_RGB32);
+            set.setDevicePixelRatio(scale);
+            QPainter painter(&set);
+            painter.drawImage(QPointF(0, 0), picture);
         }
     }
-    return QImage(QStringLiteral(":/assets/background.jpg"));
+    if (set.isNull())
+        return set;
+    QPainter painter(&set);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    painter.setBrush(QColor(255, 192, 128));
+    // The pen is centred on the outline; half a pixel in keeps it inside the oval's box.
+    painter.drawEllipse(QRectF(OvalRect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    return set;
 }
 
-QString Stage::PreparedPictureKey(int scale)
+QString Stage::PreparedSetKey(int scale)
 {
     return QStringLiteral("yamanero/background@%1x").arg(scale);
 }
 
 const QPixmap& Stage::Background(qreal devicePixelRatio)
 {
-    // On a dense screen the twice-as-large picture keeps the set sharp. Only the picture this
-    // screen needs is decoded, and the other one replaces it when the window moves to a screen of
+    // On a dense screen the twice-as-large picture keeps the set sharp. Only the set this screen
+    // needs is painted, and the other one replaces it when the window moves to a screen of
     // another density; the ratio is asked at every paint because Qt 6.4 sends no event when it
-    // changes. The first one is usually decoded already, while the nickname dialog waited.
+    // changes. The first one is usually painted already, while the nickname dialog waited.
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
     if (scale == backgroundScale_)
         return background_;
     backgroundScale_ = scale;
-    const QString key = PreparedPictureKey(scale);
+    const QString key = PreparedSetKey(scale);
     if (QPixmapCache::find(key, &background_)) {
         QPixmapCache::remove(key);
         return background_;
     }
-    background_ = QPixmap::fromImage(DecodePicture(scale));
+    background_ = QPixmap::fromImage(PaintSet(scale));
     return background_;
 }
 
@@ -54,12 +73,6 @@ void Stage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), Background(devicePixelRatioF()));
-
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(255, 0, 0), 1));
-    painter.setBrush(QColor(255, 192, 128));
-    // The pen is centred on the outline; half a pixel in keeps it inside the oval's box.
-    painter.drawEllipse(QRectF(OvalRect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace yamanero

@@ -11,7 +11,8 @@
 namespace yamanero {
 
 /// The window's client area: the studio picture, unscaled from the top-left corner, and the
-/// advertisement's oval beneath every label.
+/// advertisement's oval beneath every label, painted together once into one picture that every
+/// paint copies.
 class Stage : public QWidget {
     Q_OBJECT
 public:
@@ -20,20 +21,21 @@ public:
     /// Where the oval lies, in client-area pixels.
     static QRect OvalRect() { return {152, 400, 169, 41}; }
 
-    /// The picture for a screen of density 1 or 2, decoded: on a dense screen the twice-as-large
-    /// one, or the normal one when that cannot be read. Safe on any thread.
-    static QImage DecodePicture(int scale);
+    /// The set for a screen of density 1 or 2: the picture (on a dense screen the twice-as-large
+    /// one, or the normal one enlarged when that cannot be read) with the oval painted on it, just
+    /// as the stage shows it. Safe on any thread.
+    static QImage PaintSet(int scale);
 
-    /// Where a picture decoded ahead of the first paint waits in Qt's pixmap cache for the stage
-    /// of that density to take it.
-    static QString PreparedPictureKey(int scale);
+    /// Where a set painted ahead of the first paint waits in Qt's pixmap cache for the stage of
+    /// that density to take it.
+    static QString PreparedSetKey(int scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// The picture for a screen of this pixel ratio; decodes it when the loaded one is for
-    /// another density (or nothing is loaded yet).
+    /// The set for a screen of this pixel ratio; paints it when the one at hand is for another
+    /// density (or there is none yet).
     const QPixmap& Background(qreal devicePixelRatio);
 
     QPixmap background_;

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!preparation.TextsDone());
         preparation.Finish();
         QPixmap cached;
-        QVERIFY(!QPixmapCache::find(Stage::PreparedPictureKey(ScreenScale()), &cached));
+        QVERIFY(!QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
     }
 
     void theDialogsPaintStartsItAndThePictureIsTheScreensOwn()
@@ -79,16 +79,16 @@ private slots:
         preparation.Finish();
 
         QPixmap cached;
-        QVERIFY(QPixmapCache::find(Stage::PreparedPictureKey(ScreenScale()), &cached));
-        const QImage decoded = Stage::DecodePicture(ScreenScale());
+        QVERIFY(QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
+        const QImage painted = Stage::PaintSet(ScreenScale());
         // On a dense screen this is the twice-as-large picture.
-        QCOMPARE(decoded.size(), QSize(642, 450) * ScreenScale());
-        QCOMPARE(cached.devicePixelRatio(), decoded.devicePixelRatio());
-        QCOMPARE(cached.toImage().convertToFormat(decoded.format()), decoded);
+        QCOMPARE(painted.size(), QSize(642, 450) * ScreenScale());
+        QCOMPARE(cached.devicePixelRatio(), painted.devicePixelRatio());
+        QCOMPARE(cached.toImage().convertToFormat(painted.format()), painted);
 
         // The window takes the picture, and looks as one built without any preparation.
         QCOMPARE(OpeningPicture(nickname_), unprepared_);
-        QVERIFY(!QPixmapCache::find(Stage::PreparedPictureKey(ScreenScale()), &cached));
+        QVERIFY(!QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
     }
 
     void enterPressedBeforeTheWorkIsDoneStillGivesTheSameWindow_data()
