@@ -18,7 +18,7 @@ confidence interval of that median: "met" when the whole interval is within the 
 when the whole interval is beyond it, and otherwise "too close to call" at this number of rounds,
 with the number of rounds that would likely decide it.
 
-    python3 bench/run.py [--build-dir build] [--runs 15]
+    python3 bench/run.py [--build-dir build] [--runs 21]
 """
 
 import argparse
@@ -39,7 +39,7 @@ MAX_RSS_OVER_BASELINE_MIB = 3.0
 MAX_FRIEND_BOX_S = 0.100
 MAX_SOAK_GROWTH_MIB = 1.0
 NAME_LENGTH = 10000
-DEFAULT_RUNS = 15
+DEFAULT_RUNS = 21
 
 # The confidence interval: 95 %, from a fixed number of resamples drawn with a fixed seed, so that
 # the same figures always give the same interval and the same verdict.
@@ -163,11 +163,11 @@ def main():
 
     xprobe = built("bench", "yamanero-xprobe")
     # The game stays until its sweep is over and a question waits, then has its friend called.
-    # The bare program stays as long, so that their memory is compared at the same age; the plain
-    # labels are only timed.
+    # The floors have no sweep: their memory stays the same from the moment they are drawn, so a
+    # short stay is enough, and the plain labels are only timed.
     programs = [
         Program("game", "Game", built("yamanero"), ["--click-friend"]),
-        Program("baseline", "Bare Qt", built("bench", "yamanero-baseline"), ["--idle", "1"]),
+        Program("baseline", "Bare Qt", built("bench", "yamanero-baseline"), ["--settle", "2", "--idle", "0.5"]),
         Program("plain", "Plain labels", built("bench", "yamanero-plain-labels"), ["--settle", "1", "--idle", "0.5"]),
     ]
     for path in [xprobe] + [program.path for program in programs]:
