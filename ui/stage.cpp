@@ -34,15 +34,20 @@ QImage Stage::PaintSet(int scale)
             painter.drawImage(QPointF(0, 0), picture);
         }
     }
-    if (set.isNull())
-        return set;
-    QPainter painter(&set);
+    if (!set.isNull()) {
+        QPainter painter(&set);
+        PaintOval(painter);
+    }
+    return set;
+}
+
+void Stage::PaintOval(QPainter& painter)
+{
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(255, 0, 0), 1));
     painter.setBrush(QColor(255, 192, 128));
     // The pen is centred on the outline; half a pixel in keeps it inside the oval's box.
     painter.drawEllipse(QRectF(OvalRect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    return set;
 }
 
 QString Stage::PreparedSetKey(int scale)
@@ -52,20 +57,29 @@ QString Stage::PreparedSetKey(int scale)
 
 const QPixmap& Stage::Background(qreal devicePixelRatio)
 {
-    // On a dense screen the twice-as-large picture keeps the set sharp. Only the set this screen
-    // needs is painted, and the other one replaces it when the window moves to a screen of
-    // another density; the ratio is asked at every paint because Qt 6.4 sends no event when it
-    // changes. The first one is usually painted already, while the nickname dialog waited.
+    // On a dense screen the twice-as-large picture keeps the set sharp. Only the picture this
+    // screen needs is decoded, at the first paint, and the other one replaces it when the window
+    // moves to a screen of another density; the ratio is asked at every paint because Qt 6.4
+    // sends no event when it changes. The first set is usually ready, with its oval, painted
+    // while the nickname dialog waited.
     const int scale = devicePixelRatio > 1.0 ? 2 : 1;
     if (scale == backgroundScale_)
         return background_;
     backgroundScale_ = scale;
     const QString key = PreparedSetKey(scale);
-    if (QPixmapCache::find(key, &background_)) {
+    ovalOnPicture_ = QPixmapCache::find(key, &background_);
+    if (ovalOnPicture_) {
         QPixmapCache::remove(key);
         return background_;
     }
-    background_ = QPixmap::fromImage(PaintSet(scale));
+    if (scale == 2) {
+        background_ = QPixmap(QStringLiteral(":/assets/background@2x.jpg"));
+        if (!background_.isNull()) {
+            background_.setDevicePixelRatio(2.0);
+            return background_;
+        }
+    }
+    background_ = QPixmap(QStringLiteral(":/assets/background.jpg"));
     return background_;
 }
 
@@ -73,6 +87,8 @@ void Stage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(QPointF(0, 0), Background(devicePixelRatioF()));
+    if (!ovalOnPicture_)
+        PaintOval(painter);
 }
 
 } // namespace yamanero
