@@ -22,6 +22,14 @@
 
 namespace yamanero {
 
+namespace {
+
+/// The memory goes back a while after the window's first paint, during the sweep: its first paint
+/// must not wait for it, and the ticks wake the game up then anyway.
+constexpr int kGiveBackDelayMs = 1000;
+
+} // namespace
+
 OpeningPreparation::OpeningPreparation()
 {
     // One label per turn of the event loop: the timer fires whenever the loop has nothing else to
@@ -41,12 +49,12 @@ OpeningPreparation::~OpeningPreparation()
 bool OpeningPreparation::eventFilter(QObject* watched, QEvent* event)
 {
     // The first paint of a window is the dialog showing itself, and the first one after Finish
-    // the game window's; what follows it waits for the next turn of the event loop, once that
-    // paint has reached the screen.
+    // the game window's; what follows it waits at least for the next turn of the event loop, once
+    // that paint has reached the screen.
     if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
         qApp->removeEventFilter(this);
         if (finished_)
-            QTimer::singleShot(0, this, &OpeningPreparation::GiveBackFreedMemory);
+            QTimer::singleShot(kGiveBackDelayMs, this, &OpeningPreparation::GiveBackFreedMemory);
         else
             QTimer::singleShot(0, this, &OpeningPreparation::Begin);
     }
