@@ -176,6 +176,15 @@ def main():
     if not shutil.which("Xvfb"):
         sys.exit("Xvfb is not installed (apt-get install xvfb)")
 
+    # Other work on the machine takes cores from a run now and then, which shows as a slow round.
+    # At a higher priority (root may take one) the X server, the probe and the programs, which
+    # inherit it, are set aside for it less often; what they do is the same.
+    try:
+        os.setpriority(os.PRIO_PROCESS, 0, -10)
+        priority = "nice -10"
+    except OSError:
+        priority = "normal priority (a higher one needs root)"
+
     workdir = tempfile.mkdtemp(prefix="yamanero-bench-")
     xvfb, display = start_xvfb(workdir)
     log = open(os.path.join(workdir, "programs.log"), "w")
@@ -183,7 +192,7 @@ def main():
     try:
         env = program_environment(display, workdir)
         print("Yamanero benchmark: %d rounds of three programs, each round in another order, Xvfb %s 1280x1024, "
-              "no session bus, %d-character nickname pasted" % (args.runs, display, NAME_LENGTH))
+              "no session bus, %d-character nickname pasted, %s" % (args.runs, display, NAME_LENGTH, priority))
         for program in programs:
             print("  %-13s %s" % (program.label + ":", program.path))
         sys.stdout.flush()
