@@ -6,6 +6,7 @@
 #include "accessiblefactory.h"
 #include "form1.h"
 #include "gameicon.h"
+#include "interfacefont.h"
 #include "module1.h"
 #include "openingpreparation.h"
 #include "qtstartupdialogs.h"
@@ -23,6 +24,7 @@ void SetUpApplication(QApplication& app)
     // The id the build gives the desktop entry, the icon and the metainfo; on Wayland, the app_id.
     QGuiApplication::setDesktopFileName(QStringLiteral(YAMANERO_APP_ID));
     app.setWindowIcon(GameIcon());
+    UseInterfaceFont();
     InstallAccessibleFactory();
 }
 

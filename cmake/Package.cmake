@@ -34,6 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${YAMANERO_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${YAMANERO_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Debian's default sans face, for the menus and boxes where the desktop names none that is there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 
 set(CPACK_GENERATOR "DEB")
 

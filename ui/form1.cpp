@@ -10,18 +10,17 @@
 #include "ladder.h"
 #include "messagedialog.h"
 #include "openinglabels.h"
+#include "ownframe.h"
 #include "qtcolour.h"
 #include "runglabel.h"
 #include "stage.h"
+#include "windowframe.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -62,8 +61,10 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kWindowTitle));
     setWindowIcon(GameIcon());
     // A fixed single border with the close button only.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(CloseButtonOnly(Qt::Window));
+    KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     announcer_ = new Announcer(this);
     stage_ = new Stage(this);
@@ -88,8 +89,7 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     });
     Timer1->start();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(this);
 
     // The load event: the first game is set up before the window is first painted.
     game_.Form_Load();

@@ -4,6 +4,7 @@
 #include "inputdialog.h"
 
 #include "displaytext.h"
+#include "ownframe.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -21,6 +22,8 @@ std::string ShowInputDialog(const std::string& prompt, const std::string& title)
     // The prompt is shown as it is written, never as markup.
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    // The first window of a run: whether the toolkit draws its frame tells how the game's are drawn.
+    LearnFramesFrom(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();

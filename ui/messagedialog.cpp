@@ -5,6 +5,8 @@
 
 #include "displaytext.h"
 #include "messagetext.h"
+#include "ownframe.h"
+#include "windowframe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -72,6 +75,11 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
     setModal(true);
     setSizeGripEnabled(false);
+    // A close button only, like the game window; a box is never maximised either.
+    setWindowFlags(CloseButtonOnly(Qt::Dialog));
+    KeepUnmaximised(this);
+    if (OwnFrames())
+        UseOwnFrame(this);
 
     // The grid of the toolkit's own box, with the style's margins and spacings: the icon over two
     // rows, the indent beside it, the text, and the buttons under all of them.
@@ -108,11 +116,14 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     // A screen reader reads the text as the label of the button that has the focus. Read with the
     // box as an alert, it would be lost whenever the reader takes the box for the window it was
     // already in, as it does when the box opens at once on a click it made itself.
-    auto* spoken = new QLabel(buttonBox_);
-    spoken->setObjectName(QStringLiteral("messageSpoken"));
-    spoken->setAccessibleName(text_);
-    spoken->setBuddy(defaultButton);
-    spoken->hide();
+    // Once the player moves the focus inside the box, the text has been read: coming back to the
+    // button reads only the button.
+    spoken_ = new QLabel(buttonBox_);
+    spoken_->setObjectName(QStringLiteral("messageSpoken"));
+    spoken_->setAccessibleName(text_);
+    spoken_->setBuddy(defaultButton);
+    spoken_->hide();
+    defaultButton->installEventFilter(this);
     // Only Yes counts as yes; Escape and the close button reject the box, which answers No.
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         done(buttonBox_->standardButton(button) == QDialogButtonBox::Yes ? QDialog::Accepted : QDialog::Rejected);
@@ -125,6 +136,12 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     const QMargins frame = FrameOf(parent);
     FitTo(available, frame);
     PlaceOverParent(available, frame);
+    // The game window's frame is only a guess at the box's own: some window managers frame a
+    // dialog differently.
+    QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    CentreOnceFramed(this, [owner, available] {
+        return owner && owner->isVisible() ? owner->frameGeometry().center() : available.center();
+    });
 }
 
 QList<QAbstractButton*> MessageDialog::buttons() const
@@ -144,7 +161,8 @@ int MessageDialog::TitleWidth() const
 
 void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
 {
-    const QMargins margins = grid_->contentsMargins();
+    // The layout's margins, and the room a title bar of the game's own takes.
+    const QMargins margins = grid_->contentsMargins() + contentsMargins();
     const int spacingX = SpacingOf(this, grid_->horizontalSpacing(), Qt::Horizontal);
     const int spacingY = SpacingOf(this, grid_->verticalSpacing(), Qt::Vertical);
     int chromeWidth = margins.left() + margins.right() + spacingX;
@@ -160,7 +178,12 @@ void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
     const int roomWidth = available.width() - frame.left() - frame.right();
     const int roomHeight = available.height() - frame.top() - frame.bottom() - chromeHeight;
     const int softWidth = qMin(available.width() / 2, kSoftWidthLimit);
-    int width = chromeWidth + qMin(textView_->NaturalWidth(), qMax(1, softWidth - chromeWidth));
+    // A word longer than that (an e-mail address, a nickname) widens the box as far as the screen
+    // allows before it breaks.
+    const int textRoom = qMax(1, roomWidth - chromeWidth);
+    const int softText = qMax(qMin(textView_->NaturalWidth(), qMax(1, softWidth - chromeWidth)),
+                              qMin(textView_->WidestWord(), textRoom));
+    int width = chromeWidth + softText;
     width = std::max({width, margins.left() + margins.right() + buttonBox_->sizeHint().width(), TitleWidth()});
     width = qMin(width, roomWidth);
     // The text takes all the width the box has, as the toolkit's own box gives it.
@@ -181,19 +204,10 @@ void MessageDialog::FitTo(const QRect& available, const QMargins& frame)
 
 void MessageDialog::PlaceOverParent(const QRect& available, const QMargins& frame)
 {
-    QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const QRect outer(QPoint(0, 0), size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    outer.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : available.center());
-    // Then into the available area: left and top edges win over right and bottom.
-    if (outer.right() > available.right())
-        outer.moveRight(available.right());
-    if (outer.bottom() > available.bottom())
-        outer.moveBottom(available.bottom());
-    if (outer.left() < available.left())
-        outer.moveLeft(available.left());
-    if (outer.top() < available.top())
-        outer.moveTop(available.top());
-    move(outer.topLeft());
+    const QPoint centre = owner && owner->isVisible() ? owner->frameGeometry().center() : available.center();
+    move(PlaceInside(outer, centre, available).topLeft());
 }
 
 void MessageDialog::showEvent(QShowEvent* event)
@@ -212,7 +226,7 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     // As in the toolkit's own box, a button's access key answers without Alt too: y for Yes, n for
-    // No, o for OK.
+    // No. OK has no access key, so no letter answers it; Enter, Space and Escape do.
     if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
         for (QAbstractButton* button : buttons()) {
             const QKeySequence mnemonic = button->shortcut();
@@ -223,6 +237,17 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && spoken_ && watched == spoken_->buddy()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window taking the keyboard for a while is no move inside the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            spoken_->setBuddy(nullptr);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MessageDialog::done(int result)

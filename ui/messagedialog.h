@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QDialogButtonBox;
 class QGridLayout;
+class QLabel;
 
 namespace yamanero {
 
@@ -23,9 +24,9 @@ class MessageText;
 /// is, and answering the keyboard as that box does. It is at least as wide as its title needs on
 /// a window manager's title bar, and never larger than the screen it opens on: long lines wrap,
 /// even inside a word, and a text taller than the screen scrolls between the icon and the
-/// buttons, which stay in view. A screen reader meets it as an alert with its title and its whole
-/// text. The text can be selected with the mouse; Ctrl+C copies the selection, or the whole text
-/// when nothing is selected.
+/// buttons, which stay in view. A screen reader meets it as an alert named with its title, and
+/// reads the whole text once with the button that has the focus as it opens. The text can be selected with the mouse;
+/// Ctrl+C copies the selection, or the whole text when nothing is selected.
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitTo(const QRect& available, const QMargins& frame);
@@ -61,6 +63,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QWidget* picture_ = nullptr;
     MessageText* textView_ = nullptr;
+    QLabel* spoken_ = nullptr; ///< the text as the focused button's label, until the focus moves
     QDialogButtonBox* buttonBox_ = nullptr;
     bool scrolls_ = false;
 };

@@ -4,9 +4,12 @@
 #include "messagetext.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QSizePolicy>
@@ -24,8 +27,8 @@ MessageText::MessageText(const QString& text, QWidget* parent)
     , text_(text)
 {
     setObjectName(QStringLiteral("messageText"));
-    // What a screen reader reads out: the whole text, word for word.
-    setAccessibleName(text_);
+    // A screen reader reads the text itself, word for word, through the text interface; it has no
+    // name besides, which would be read out before the same text.
     setReadOnly(true);
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
@@ -101,8 +104,12 @@ QSize MessageText::minimumSizeHint() const
 void MessageText::resizeEvent(QResizeEvent* event)
 {
     // Beside a tall icon the row may be taller than the text; the text stands in its middle.
-    const int spare = textSize_.isValid() ? qMax(0, event->size().height() - textSize_.height()) : 0;
-    setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+    // The view's own height: the scroll area hands this handler its viewport's resizes too, whose
+    // height is what the margins leave. Only on a change, since setting them lays the view out again.
+    const int spare = textSize_.isValid() ? qMax(0, height() - textSize_.height()) : 0;
+    const QMargins margins(0, spare / 2, 0, spare - spare / 2);
+    if (margins != viewportMargins())
+        setViewportMargins(margins);
     QTextEdit::resizeEvent(event);
 }
 
@@ -110,6 +117,21 @@ int MessageText::NaturalWidth()
 {
     measured_.setTextWidth(-1);
     return static_cast<int>(std::ceil(measured_.idealWidth()));
+}
+
+int MessageText::WidestWord()
+{
+    // Laid out as narrow as can be with breaks only between words, each line is a word, and the
+    // widest line the widest word.
+    QTextOption option = measured_.defaultTextOption();
+    const QTextOption::WrapMode wrap = option.wrapMode();
+    option.setWrapMode(QTextOption::WordWrap);
+    measured_.setDefaultTextOption(option);
+    measured_.setTextWidth(1);
+    const int widest = static_cast<int>(std::ceil(measured_.idealWidth()));
+    option.setWrapMode(wrap);
+    measured_.setDefaultTextOption(option);
+    return widest;
 }
 
 int MessageText::HeightAt(int width)
@@ -156,6 +178,22 @@ QMimeData* MessageText::createMimeDataFromSelection() const
     auto* data = new QMimeData;
     data->setText(SelectedText());
     return data;
+}
+
+void MessageText::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The toolkit's Copy copies only a selection; ours copies what Ctrl+C does, so it is there
+    // with nothing selected too.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-copy")) {
+            action->disconnect();
+            action->setEnabled(true);
+            connect(action, &QAction::triggered, this, &MessageText::CopyToClipboard);
+        }
+    }
+    menu->popup(event->globalPos());
 }
 
 void MessageText::keyPressEvent(QKeyEvent* event)

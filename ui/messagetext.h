@@ -15,7 +15,7 @@ namespace yamanero {
 /// is one and anywhere else where there is not, so a nickname of ten thousand letters still fits
 /// the box's width; a text taller than the box can be scrolls. The player can select it with the
 /// mouse, and Ctrl+C copies the selection, or the whole text when nothing is selected, always as
-/// plain text.
+/// plain text. Its context menu's Copy copies the same.
 class MessageText : public QTextEdit {
     Q_OBJECT
 public:
@@ -28,6 +28,8 @@ public:
     int NaturalWidth();
     /// Lays the text out at this width and returns the height it takes.
     int HeightAt(int width);
+    /// The width of the widest word, which fits on a line without breaking inside it.
+    int WidestWord();
     /// The widest of the lines as they are laid out now.
     int WidestLine();
 
@@ -45,6 +47,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

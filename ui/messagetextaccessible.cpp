@@ -30,6 +30,9 @@ void* MessageTextAccessible::interface_cast(QAccessible::InterfaceType type)
 // each line break one character.
 QString MessageTextAccessible::text(int startOffset, int endOffset) const
 {
+    // A range that ends before it starts holds nothing.
+    if (endOffset < startOffset)
+        return {};
     return View()->text().mid(startOffset, endOffset - startOffset);
 }
 

@@ -145,10 +145,13 @@ def main():
         wait_for(f"client area of {CLIENT_SIZE[0]} x {CLIENT_SIZE[1]}", client_area)
         step(f"the game window is up with its {CLIENT_SIZE[0]} x {CLIENT_SIZE[1]} client area")
         if os.environ.get("DISPLAY") and not os.environ.get("WAYLAND_DISPLAY"):
-            # On X the window must also be mapped, as the X server sees it.
-            info = subprocess.run(["xwininfo", "-name", "Yamanero?"], capture_output=True, text=True)
-            if "Map State: IsViewable" not in info.stdout:
-                fail(f"the X server does not show the game window: {info.stdout}{info.stderr}")
+            # On X the window must also be mapped, as the X server sees it; a window manager maps
+            # it some time after the toolkit shows it, so this is polled rather than read once.
+            def mapped():
+                info = subprocess.run(["xwininfo", "-name", "Yamanero?"], capture_output=True, text=True)
+                return "Map State: IsViewable" in info.stdout
+
+            wait_for("game window that the X server shows", mapped, timeout=10.0)
             step("the X server maps the game window")
         time.sleep(6)  # the intro sweep, so that the picture shows the first question
         shoot("window")
@@ -182,20 +185,25 @@ def main():
             press(friend)
             open_and_close("Phone A Friend", "friend")
 
-        press(wait_for("Exit command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", showing=False)),
-              answered=False)
-        try:
-            status = game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            fail("Exit did not end the program")
-        if status != 0:
-            fail(f"the program ended with status {status}")
-        step("Exit ended the program with status 0")
+        exit_game(frame, game)
     finally:
         if game.poll() is None:
             game.kill()
             game.wait()
     return 0
+
+
+def exit_game(frame, game):
+    """Chooses Exit in the game window, which must end the program with status 0."""
+    press(wait_for("Exit command", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "Exit", showing=False)),
+          answered=False)
+    try:
+        status = game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        fail("Exit did not end the program")
+    if status != 0:
+        fail(f"the program ended with status {status}")
+    step("Exit ended the program with status 0")
 
 
 if __name__ == "__main__":

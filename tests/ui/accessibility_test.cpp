@@ -233,8 +233,12 @@ private slots:
         std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
             for (int i = 0; i < node->childCount(); ++i) {
                 QAccessibleInterface* child = node->child(i);
-                if (child->role() == QAccessible::Paragraph)
-                    paragraphs << child->text(QAccessible::Name);
+                if (child->role() == QAccessible::Paragraph) {
+                    // Read through its text, with no name to read the same before it.
+                    QVERIFY(child->textInterface());
+                    paragraphs << child->textInterface()->text(0, child->textInterface()->characterCount());
+                    QCOMPARE(child->text(QAccessible::Name), QString());
+                }
                 if (child->role() == QAccessible::StaticText && !child->state().invisible
                     && !child->text(QAccessible::Name).isEmpty())
                     otherLabels << child->text(QAccessible::Name);
@@ -244,6 +248,34 @@ private slots:
         walk(alert);
         QCOMPARE(paragraphs, QStringList{text});
         QCOMPARE(otherLabels, QStringList());
+
+        // Once the player has moved on inside the box (to the text, to No) and comes back, the
+        // button is read without the whole text again.
+        auto* view = box.findChild<QWidget*>(QStringLiteral("messageText"));
+        QWidget* away = buttons == int(Buttons::Ok) ? view : box.buttons().back();
+        away->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), away);
+        focused->setFocus(Qt::BacktabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
+        QCOMPARE(button->relations(QAccessible::Label).size(), qsizetype(0));
+        QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Yamanero"));
+    }
+
+    // The keyboard leaving for another window and coming back is no move inside the box: the text
+    // is still the button's label.
+    void aBoxKeepsItsTextWhenAnotherWindowTakesTheKeyboard()
+    {
+        window_->answerer.Then([](QWidget*) {});
+        MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QPushButton* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused);
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(focused, &out);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(focused);
+        QCOMPARE(button->relations(QAccessible::Label).size(), qsizetype(1));
     }
 };
 

@@ -21,9 +21,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -472,6 +474,77 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, space + 3));
         QCOMPARE(copy(), text.mid(space - 2, 5));
         box.accept();
+    }
+
+    // The text's context menu copies what Ctrl+C does, so it offers Copy with nothing selected too.
+    void theContextMenusCopyCopiesWhatCtrlCCopies()
+    {
+        const QString text = QStringLiteral("Juan: Ang tanong, <b>x</b>?\nFriend: I think it's A.");
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Phone A Friend"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* view = box.findChild<MessageText*>();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        auto copyFromTheMenu = [&]() -> QString {
+            clipboard->clear();
+            const QPoint at = PointAt(view, 3);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &event);
+            QMenu* menu = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+                    menu = m;
+            }
+            if (!menu)
+                return QStringLiteral("no menu");
+            QAction* copy = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->objectName() == QLatin1String("edit-copy"))
+                    copy = action;
+            }
+            if (!copy || !copy->isEnabled()) {
+                menu->close();
+                return QStringLiteral("no Copy to choose");
+            }
+            copy->trigger();
+            menu->close();
+            return clipboard->text();
+        };
+
+        QCOMPARE(copyFromTheMenu(), text);
+        const int from = text.indexOf(QStringLiteral("<b>"));
+        const int to = text.indexOf(QStringLiteral(" it's"));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, PointAt(view, from));
+        QTest::mouseMove(view->viewport(), PointAt(view, to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
+        QCOMPARE(copyFromTheMenu(), text.mid(from, to - from));
+        QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        box.accept();
+    }
+
+    // What a screen reader reads of a range of the text, edges and reversed ranges included.
+    void aRangeOfTheTextReadsAsThatRange_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("the first word") << 0 << 4 << QStringLiteral("Tama");
+        QTest::newRow("the whole") << 0 << 5 << QStringLiteral("Tama!");
+        QTest::newRow("empty") << 2 << 2 << QString();
+        QTest::newRow("end before start") << 4 << 1 << QString();
+        QTest::newRow("end before start at the very end") << 5 << 0 << QString();
+    }
+    void aRangeOfTheTextReadsAsThatRange()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, read);
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        QAccessibleTextInterface* text
+            = QAccessible::queryAccessibleInterface(box.findChild<MessageText*>())->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(start, end), read);
     }
 };
 

@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the game's window and boxes stand under a real window manager, which gives them frames and
+// is asked to maximise them: run by tests/desktop/under-wm.sh on an Xvfb with openbox or xfwm4, on
+// a desktop screen and on one smaller than the window. The offscreen platform and a bare Xvfb have
+// no frames, so there any placement would pass.
+
+#include "gamewindow.h"
+#include "messagedialog.h"
+#include "messagetext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+using namespace yamanero;
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(const char* name)
+{
+    xcb_connection_t* c = Connection();
+    xcb_intern_atom_reply_t* reply
+        = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+xcb_window_t Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+/// What a pager, a task bar or a shortcut daemon sends: "maximise this window", to the window
+/// manager through the root window.
+void AskTheWindowManagerToMaximise(QWidget* window)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->winId());
+    event.type = Atom("_NET_WM_STATE");
+    event.data.data32[0] = 1; // add
+    event.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(Connection(), 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(Connection());
+}
+
+/// The player's double click on the middle of the title bar, through the X server's test input.
+void DoubleClickTheTitleBar(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const int titleHeight = window->geometry().top() - frame.top();
+    const QPoint at(frame.center().x(), frame.top() + titleHeight / 2);
+    xcb_connection_t* c = Connection();
+    xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(), static_cast<int16_t>(at.x()),
+                        static_cast<int16_t>(at.y()), 0);
+    for (int click = 0; click < 2; ++click) {
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    xcb_flush(c);
+}
+
+/// Waits until the window manager has framed the window, or says it never did.
+bool WaitForFrame(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+}
+
+QRect Available(const QWidget* window)
+{
+    return window->screen()->availableGeometry();
+}
+
+/// A frame inside the available area, centred where it fits; where it does not, its top-left
+/// corner stays inside, so that the title bar is in view (the game asks for the very corner; xfwm4
+/// 4.20 keeps a window that does not fit a few pixels in from it).
+void CheckPlaced(const QRect& frame, const QPoint& centre, const QRect& available)
+{
+    const QString where = QStringLiteral("frame %1,%2 %3x%4 in %5x%6, centre %7,%8")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(available.width())
+                              .arg(available.height())
+                              .arg(centre.x())
+                              .arg(centre.y());
+    QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(), qPrintable(where));
+    if (frame.width() <= available.width()) {
+        QVERIFY2(frame.right() <= available.right(), qPrintable(where));
+        QVERIFY2(qAbs(frame.center().x() - centre.x()) <= 2 || frame.left() == available.left()
+                     || frame.right() == available.right(),
+                 qPrintable(where));
+    }
+    if (frame.height() <= available.height()) {
+        QVERIFY2(frame.bottom() <= available.bottom(), qPrintable(where));
+        QVERIFY2(qAbs(frame.center().y() - centre.y()) <= 2 || frame.top() == available.top()
+                     || frame.bottom() == available.bottom(),
+                 qPrintable(where));
+    }
+}
+
+/// The index of the laid-out line that holds character `at` of the view's text.
+int LineOf(MessageText* view, int at)
+{
+    view->document()->documentLayout()->documentSize();
+    int line = 0;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i, ++line) {
+            const QTextLine l = lines->lineAt(i);
+            const int from = block.position() + l.textStart();
+            if (at >= from && at < from + l.textLength())
+                return line;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class DesktopPlacementTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::string nickname_ = "Juan";
+    std::unique_ptr<test::GameWindow> window_;
+
+    Form1& Form() { return window_->form; }
+
+    /// Shows a box over the game, for the test to read while it stays up.
+    void ShowAndKeep(MessageDialog& box)
+    {
+        window_->answerer.Then([](QWidget*) {});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QVERIFY2(WaitForFrame(&box), "the window manager gave the box no frame");
+        // Let the window manager settle the box where it puts it.
+        QTest::qWait(200);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on X, under a window manager");
+        QVERIFY(Connection());
+    }
+
+    void init()
+    {
+        window_ = std::make_unique<test::GameWindow>(nickname_);
+        Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form()));
+        QVERIFY2(WaitForFrame(&Form()), "the window manager gave the window no frame");
+        QTest::qWait(200);
+    }
+    void cleanup() { window_.reset(); }
+
+    // Centred frame and all; on a screen smaller than the window, from the top left.
+    void theWindowStandsInsideTheScreenWithItsTitleBarInView()
+    {
+        const QRect available = Available(&Form());
+        CheckPlaced(Form().frameGeometry(), available.center(), available);
+        QCOMPARE(Form().centralWidget()->size(), QSize(642, 449));
+    }
+
+    // A box stands centred over the game, frame over frame, and inside the screen.
+    void aBoxStandsOverTheGame()
+    {
+        MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        ShowAndKeep(box);
+        CheckPlaced(box.frameGeometry(), Form().frameGeometry().center(), Available(&box));
+        box.accept();
+    }
+
+    void aMaximiseRequestLeavesTheWindowAndABoxAsTheyAre_data()
+    {
+        QTest::addColumn<bool>("onABox");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("the window, _NET_WM_STATE") << false << false;
+        QTest::newRow("the window, a double click on its title") << false << true;
+        QTest::newRow("a box, _NET_WM_STATE") << true << false;
+        QTest::newRow("a box, a double click on its title") << true << true;
+    }
+    void aMaximiseRequestLeavesTheWindowAndABoxAsTheyAre()
+    {
+        QFETCH(bool, onABox);
+        QFETCH(bool, doubleClick);
+        MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        if (onABox)
+            ShowAndKeep(box);
+        QWidget* window = onABox ? static_cast<QWidget*>(&box) : &Form();
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        if (doubleClick)
+            DoubleClickTheTitleBar(window);
+        else
+            AskTheWindowManagerToMaximise(window);
+        // The window manager answers, the game undoes whatever it did.
+        QTest::qWait(1000);
+        QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(window->geometry(), client);
+        QCOMPARE(window->frameGeometry(), frame);
+        if (onABox)
+            box.accept();
+    }
+
+    // An e-mail address in a box is never broken while the screen has room for it, even where the
+    // box is wider than boxes usually are.
+    void aLongWordWidensTheBoxBeforeItBreaks()
+    {
+        const QString address = QStringLiteral("contestant.relations.department@yamanero.example.ph");
+        const QString text = QStringLiteral("Sumulat sa ") + address + QStringLiteral(" para sa inyong premyo.");
+        MessageDialog box(&Form(), text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        ShowAndKeep(box);
+        auto* view = box.findChild<MessageText*>();
+        const int start = static_cast<int>(text.indexOf(address));
+        const int end = start + static_cast<int>(address.size()) - 1;
+        QCOMPARE(LineOf(view, end), LineOf(view, start));
+        QVERIFY(Available(&box).contains(box.frameGeometry()));
+        box.accept();
+    }
+};
+
+QTEST_MAIN(DesktopPlacementTest)
+#include "desktop_placement_test.moc"

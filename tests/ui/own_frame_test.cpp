@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The frame the game draws itself where the toolkit would draw one with minimise and maximise
+// (a Wayland compositor that leaves frames to the program): the game window and its boxes get a
+// title bar with their title and a close button only, and keep their own sizes below it.
+
+#include "gamewindow.h"
+#include "messagedialog.h"
+#include "messagetext.h"
+#include "offscreen.h"
+#include "ownframe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace yamanero;
+
+namespace {
+
+QWidget* TitleBarOf(QWidget* window)
+{
+    return window->findChild<QWidget*>(QStringLiteral("ownTitleBar"), Qt::FindDirectChildrenOnly);
+}
+
+/// The bar's buttons, by accessible name.
+QStringList ButtonsOf(QWidget* bar)
+{
+    QStringList names;
+    for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        names << button->accessibleName();
+    return names;
+}
+
+} // namespace
+
+class OwnFrameTest : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { test::UseOffscreenUnlessSet(); }
+
+private:
+    std::string nickname_ = "Juan";
+
+private slots:
+    void init() { SetOwnFrames(true); }
+    void cleanup() { SetOwnFrames(false); }
+
+    // Where the toolkit frames windows itself, as it does here on the offscreen platform, the
+    // nickname dialog teaches the game nothing: only a Wayland compositor's frames count.
+    void onlyAWaylandFrameIsLearnt()
+    {
+        SetOwnFrames(false);
+        QWidget dialog;
+        LearnFramesFrom(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(250);
+        QVERIFY(!OwnFrames());
+    }
+
+    void theWindowHasATitleBarWithACloseButtonOnly()
+    {
+        test::GameWindow window(nickname_);
+        Form1& form = window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+        QWidget* bar = TitleBarOf(&form);
+        QVERIFY(bar);
+        QCOMPARE(ButtonsOf(bar), QStringList{QStringLiteral("Close")});
+        QCOMPARE(bar->geometry(), QRect(0, 0, form.width(), bar->height()));
+        QVERIFY(bar->focusPolicy() == Qt::NoFocus);
+        // The client area stays as it is, below the bar and the menu bar.
+        QCOMPARE(form.centralWidget()->size(), QSize(642, 449));
+        QVERIFY(form.menuBar()->geometry().top() >= bar->geometry().bottom() + 1);
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        // A double click on the bar leaves the window as it is.
+        const QRect before = form.geometry();
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
+        QTest::qWait(50);
+        QCOMPARE(form.windowState(), Qt::WindowNoState);
+        QCOMPARE(form.geometry(), before);
+        // Its close button closes the window, as a frame's does.
+        QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!form.isVisible());
+    }
+
+    void aBoxHasTheBarTooAndItsCloseButtonAnswersNo()
+    {
+        test::GameWindow window(nickname_);
+        window.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+        QSize textSize;
+        window.answerer.Then([&textSize](QWidget* modal) {
+            QWidget* bar = TitleBarOf(modal);
+            QVERIFY(bar);
+            QCOMPARE(ButtonsOf(bar), QStringList{QStringLiteral("Close")});
+            // The text and the buttons stand below the bar, all inside the box.
+            auto* text = modal->findChild<MessageText*>();
+            QVERIFY(text->geometry().top() > bar->geometry().bottom());
+            for (QAbstractButton* button : qobject_cast<MessageDialog*>(modal)->buttons())
+                QVERIFY(modal->rect().contains(button->geometry()));
+            textSize = text->size();
+            QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
+        });
+        const Answer answer
+            = MessageDialog::Show(&window.form, "Is that your final answer?", Buttons::YesNo, Icon::None, "Yamanero");
+        QCOMPARE(window.answerer.Pending(), 0);
+        QCOMPARE(answer, Answer::No);
+        QVERIFY(textSize.height() > 0);
+    }
+};
+
+QTEST_MAIN(OwnFrameTest)
+#include "own_frame_test.moc"
