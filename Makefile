@@ -10,12 +10,12 @@ WERROR ?= OFF
 # and undefined-behaviour sanitizers, leak checks, any report fatal), in a build directory of its
 # own next to BUILD_DIR.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
-# Where make test-debian keeps its throwaway systems and its cache of base systems.
+# Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package clean bench screenshot test-debian
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -45,21 +45,34 @@ test: deps build
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE packaging
 
-# make test again from a fresh clone of the committed HEAD inside throwaway Debian 13 and unstable
-# systems, then the installed package under X and the game on Wayland there; on Debian 12 the
-# installed package (scripts/test-debian.sh).
-DEBIAN_RELEASES ?= trixie sid bookworm:package
+# The committed HEAD built and checked by Debian's own tools on each release
+# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
+DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
-	@sh scripts/install-deps.sh only debootstrap git
+	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
 
-# The Debian package, from a Release build: $(BUILD_DIR)/yamanero_<version>_<arch>.deb. Like
-# make play, it builds only what goes into the package.
+# The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
+# the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the
+# .changes, the .buildinfo and the source package land in $(BUILD_DIR).
+PACKAGE_TREE = $(BUILD_DIR)/debian-source/yamanero
 package:
 	@sh scripts/install-deps.sh package
+	rm -rf "$(BUILD_DIR)/debian-source" && mkdir -p "$(PACKAGE_TREE)"
+	tar -cf - --exclude-vcs --exclude=./build --exclude='./build-*' --exclude=./out --exclude='./obj-*' \
+		--exclude="./$(BUILD_DIR)" . | tar -xf - -C "$(PACKAGE_TREE)"
+	cd "$(PACKAGE_TREE)" && DEB_BUILD_OPTIONS="nocheck $$DEB_BUILD_OPTIONS" \
+		dpkg-buildpackage -us -uc -j$(JOBS) --build-profiles=nocheck
+	mv "$(BUILD_DIR)"/debian-source/yamanero_* "$(BUILD_DIR)"/debian-source/yamanero-* "$(BUILD_DIR)/"
+	rm -rf "$(BUILD_DIR)/debian-source"
+
+# The autopkgtests' smoke on the game of this build, on X and on Wayland (skipped where Qt cannot).
+smoke:
+	@sh scripts/install-deps.sh smoke
 	@test -f $(BUILD_DIR)/CMakeCache.txt || $(CONFIGURE) -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_BENCH=OFF
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero yamanero_docs
-	cd $(BUILD_DIR) && cpack -G DEB
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero
+	sh tests/smoke/x11-smoke.sh $(abspath $(BUILD_DIR))/yamanero
+	sh tests/smoke/wayland-smoke.sh $(abspath $(BUILD_DIR))/yamanero || [ $$? -eq 77 ]
 
 # The README's picture of the window, painted offscreen at a scripted moment of play.
 screenshot: build
@@ -75,6 +88,6 @@ bench: build
 	@sh scripts/install-deps.sh build xvfb python3
 	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS)
 
-# Every build folder these targets make; the throwaway systems of test-debian remove themselves.
+# Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

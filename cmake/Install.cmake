@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game the way a Linux desktop expects it: the program in games/ under the prefix
 # (/usr/games in the package), its desktop entry, its icon in the hicolor theme, its AppStream
-# metainfo, its manual page yamanero(6), and the changelog and copyright file of the package.
+# metainfo, its manual page yamanero(6), and its changelog and copyright file.
 # Every file carries the application id (cmake/Identity.cmake), which the program gives Qt as its
 # desktop file name.
 set(YAMANERO_ICON_SIZES 16 24 32 48 64 128 256)
@@ -17,7 +17,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${YAMANERO_DIRECTORY_PERMISSIONS
 install(TARGETS yamanero RUNTIME DESTINATION "${YAMANERO_INSTALL_GAMESDIR}")
 
 # The desktop entry starts the program by its full path: the games folder is not on every
-# launcher's PATH. The prefix is known only as the install runs (cpack chooses its own).
+# launcher's PATH. The prefix is known only as the install runs (--prefix may change it).
 install(CODE "set(YAMANERO_DESKTOP_SOURCE \"${PROJECT_SOURCE_DIR}/packaging/${YAMANERO_APP_ID}.desktop\")
 set(YAMANERO_GAMESDIR \"${YAMANERO_INSTALL_GAMESDIR}\")
 set(YAMANERO_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
@@ -36,25 +36,7 @@ install(FILES "${PROJECT_SOURCE_DIR}/assets/icons/yamanero.svg"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
   RENAME "${YAMANERO_APP_ID}.svg")
 
-# The manual page and the changelog go in compressed as Debian wants them: gzip -9n keeps no
-# name and no time, so the result depends on the text alone.
-find_program(YAMANERO_GZIP gzip REQUIRED)
-set(YAMANERO_DOCS_DIR "${PROJECT_BINARY_DIR}/packaging")
-set(YAMANERO_COMPRESSED_DOCS "")
-foreach(doc IN ITEMS yamanero.6 changelog)
-  # As cmake/Identity.cmake filled them in.
-  set(source "${PROJECT_BINARY_DIR}/packaging/${doc}")
-  add_custom_command(OUTPUT "${YAMANERO_DOCS_DIR}/${doc}.gz"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${YAMANERO_DOCS_DIR}/${doc}.plain"
-    COMMAND "${YAMANERO_GZIP}" -9nf "${YAMANERO_DOCS_DIR}/${doc}.plain"
-    COMMAND "${CMAKE_COMMAND}" -E rename "${YAMANERO_DOCS_DIR}/${doc}.plain.gz" "${YAMANERO_DOCS_DIR}/${doc}.gz"
-    DEPENDS "${source}"
-    COMMENT "Compressing ${doc}"
-    VERBATIM)
-  list(APPEND YAMANERO_COMPRESSED_DOCS "${YAMANERO_DOCS_DIR}/${doc}.gz")
-endforeach()
-add_custom_target(yamanero_docs ALL DEPENDS ${YAMANERO_COMPRESSED_DOCS})
-
-install(FILES "${YAMANERO_DOCS_DIR}/yamanero.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES "${YAMANERO_DOCS_DIR}/changelog.gz" "${PROJECT_BINARY_DIR}/packaging/copyright"
+# Plain text: a distribution compresses them as it wants them (debhelper does it for Debian).
+install(FILES "${PROJECT_BINARY_DIR}/packaging/yamanero.6" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${PROJECT_SOURCE_DIR}/debian/changelog" "${PROJECT_SOURCE_DIR}/debian/copyright"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}")

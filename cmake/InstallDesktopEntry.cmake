@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by `cmake --install` and cpack (see cmake/Install.cmake): installs the desktop entry with
+# Run by `cmake --install` (see cmake/Install.cmake): installs the desktop entry with
 # Exec naming the installed program by its full path. YAMANERO_DESKTOP_SOURCE, YAMANERO_GAMESDIR,
 # YAMANERO_DATADIR and YAMANERO_DESKTOP_STAGING (a folder in the build tree) come from the install
 # code before this script.

@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit give the same program and the same package, byte for byte, wherever
 # and whenever they are made and whatever file times the checkout has:
-# - every time that goes into the build is the commit's: SOURCE_DATE_EPOCH, which the resource
-#   compiler uses for the stored times of the embedded pictures and CPack for the times in the
-#   package;
+# - every time that goes into the build is one time: SOURCE_DATE_EPOCH, which the resource
+#   compiler uses for the stored times of the embedded pictures (dpkg-buildpackage sets it from
+#   debian/changelog, and debian/rules gives it to every file in the package);
 # - no build path goes into the program.
-# A SOURCE_DATE_EPOCH already in the environment wins, as is the custom; without git (a source
-# tarball) the date of release 1.2.0 stands in.
+# A SOURCE_DATE_EPOCH already in the environment wins, as is the custom; without it the commit's
+# time, and without git (a source tarball) the date of release 1.2.0 stands in.
 set(YAMANERO_FALLBACK_SOURCE_DATE_EPOCH 1797897600) # 2026-12-22 00:00:00 UTC
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(YAMANERO_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -29,8 +29,7 @@ if(NOT YAMANERO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 message(STATUS "SOURCE_DATE_EPOCH: ${YAMANERO_SOURCE_DATE_EPOCH}")
 
-# Custom commands (rcc among them) run with it in their environment. CPack gets it through
-# cmake/CPackProjectConfig.cmake.
+# Custom commands (rcc among them) run with it in their environment.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
   "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${YAMANERO_SOURCE_DATE_EPOCH}")
 

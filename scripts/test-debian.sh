@@ -1,31 +1,50 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# make test-debian: the committed HEAD on other Debian releases, each in a throwaway system made
-# with debootstrap, from the mirror that this machine's apt sources name.
+# make test-debian: the committed HEAD built and checked by Debian's own tools on each release
+# asked, in a clean system of it: sbuild (unshare mode) builds the package from its source
+# package, lintian checks both, and autopkgtest (autopkgtest-virt-unshare) runs the tests of
+# debian/tests/control on the installed package.
 #
-#   test-debian.sh [--work DIR] RELEASE[:CHECK,CHECK...]...
+#   test-debian.sh [--work DIR] RELEASE[:PROFILE]...
 #
-# CHECKs are those of scripts/debian-checks.sh (test, package, wayland); a release named alone
-# gets all three. Each system starts as a minimal base with git and make, gets a fresh clone of
-# HEAD, and installs the rest itself through the project's own install script. The releases run
-# side by side; each prints one line of results, and the exit status is non-zero if any failed.
-# DIR (default /var/tmp/yamanero-debian) keeps a cache of base systems and downloaded packages
-# between runs, the logs of the last run, and, while a run lasts, the systems themselves. With
-# SHOTS=1 in the environment, the package and Wayland checks leave pictures of the window and of a
-# box in DIR/shots/RELEASE (x11-*.png and wayland-*.png).
-# Everything mounted is mounted in a mount namespace of the run's own, so it goes away with the
-# run however that ends.
+# PROFILE says how sbuild builds: ci (pkg.yamanero.ci: the suite with warnings as errors, then all
+# of it again under the sanitizers, as make test does), nocheck (no suite, for a release where
+# make test has run it already), or, with none given, the plain build with its suite. The base
+# systems are mmdebstrap --variant=buildd tarballs from the mirror that this machine's apt sources
+# name, made once and kept in DIR (default /var/tmp/yamanero-debian) with each release's build, its
+# logs and the autopkgtests' pictures (DIR/RELEASE/autopkgtest/artifacts). Unshare mode needs a
+# subordinate id range for the user who runs it: one is added to /etc/subuid and /etc/subgid when
+# the user has none, and the script says so. The releases are built one after another; each
+# prints one line of results, and the exit status is non-zero if any failed.
 set -eu
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
+usage() {
+    awk 'NR > 3 && !/^#/ { exit } NR > 3 { sub(/^# ?/, ""); print }' "$0" >&2
+    exit 2
+}
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=/var/tmp/yamanero-debian
 if [ "${1:-}" = "--work" ]; then
+    [ $# -ge 2 ] || usage
     work=$2
     shift 2
 fi
-[ $# -gt 0 ] || { sed -n '4,17p' "$0" >&2; exit 2; }
-[ "$(id -u)" -eq 0 ] || { echo "test-debian.sh: debootstrap and chroot need root" >&2; exit 1; }
+[ $# -gt 0 ] || usage
+
+user=$(id -un)
+for file in /etc/subuid /etc/subgid; do
+    if ! grep -q "^$user:" "$file" 2>/dev/null; then
+        [ "$(id -u)" -eq 0 ] || { echo "test-debian.sh: $user has no range in $file; ask root to add one" >&2; exit 1; }
+        # The first range above every one already given out.
+        start=$(awk -F: 'BEGIN { next_id = 100000 } { if ($2 + $3 > next_id) next_id = $2 + $3 } END { print next_id }' "$file" 2>/dev/null)
+        echo "$user:$start:65536" >>"$file"
+        echo "test-debian.sh: added $user:$start:65536 to $file, for sbuild's and autopkgtest's unshare mode"
+    fi
+done
 
 head=$(git -C "$top" rev-parse HEAD)
 [ -z "$(git -C "$top" status --porcelain --untracked-files=no)" ] \
@@ -40,11 +59,20 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sourc
     /^[ \t]*$/ { if (uris != "" && suites !~ /security/) { print uris; exit } uris = ""; suites = "" }
     END { if (uris != "" && suites !~ /security/) print uris }' | head -n 1)
 [ -n "$mirror" ] || { echo "test-debian.sh: no Debian mirror in /etc/apt/sources*" >&2; exit 1; }
-
-mkdir -p "$work/cache" "$work/logs"
+arch=$(dpkg --print-architecture)
 jobs=$(nproc)
 
-# release_name RELEASE: how the README names it.
+# The source package of HEAD, as dpkg-source makes it from what git tracks.
+mkdir -p "$work"
+rm -rf "$work/source"
+mkdir -p "$work/source/yamanero"
+git -C "$top" archive --format=tar "$head" | tar -x -C "$work/source/yamanero"
+(cd "$work/source" && dpkg-source -b yamanero >/dev/null)
+dsc=$(ls "$work"/source/yamanero_*.dsc)
+# The upload's own distribution: sbuild writes it into the .changes, and lintian wants it to be the
+# changelog's, whichever release builds it.
+distribution=$(dpkg-parsechangelog -l "$work/source/yamanero/debian/changelog" -S Distribution)
+
 release_name() {
     case "$1" in
         bookworm) echo "Debian 12 (bookworm)" ;;
@@ -54,105 +82,123 @@ release_name() {
     esac
 }
 
-# in_system ROOT LOG COMMAND: COMMAND as root inside the system at ROOT, with /proc, /dev, /sys, a
-# fresh /tmp and the package cache mounted in a mount namespace that ends with it.
-in_system() {
-    root=$1 log=$2 command=$3
-    unshare --mount --propagation private sh -eu -c '
-        root=$1 cache=$2 command=$3
-        mount -t proc proc "$root/proc"
-        mount --rbind /dev "$root/dev"
-        mount --rbind /sys "$root/sys"
-        mount -t tmpfs tmpfs "$root/tmp"
-        mount --bind "$cache" "$root/var/cache/apt/archives"
-        exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb CI=true \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            sh -c "$command"' in_system "$root" "$cache" "$command" >>"$log" 2>&1
+# accepted_tag TAG: prints why lintian's TAG is expected, or fails for any tag not listed here.
+accepted_tag() {
+    case "$1" in
+        # Debian 12 is the oldest release the package builds on, and its tools want what later
+        # ones find old or redundant.
+        "I: yamanero source: out-of-date-standards-version 4.6.2 "*)
+            echo "Debian 12's lintian warns about any newer Standards-Version" ;;
+        "P: yamanero source: package-uses-old-debhelper-compat-version 13")
+            echo "13 is the newest stable compat level of Debian 12's debhelper" ;;
+        "P: yamanero source: redundant-priority-optional-field "*)
+            echo "Debian 12's lintian warns when the source has no Priority" ;;
+        "P: yamanero source: redundant-rules-requires-root-no-field "*)
+            echo "Debian 12's dpkg-buildpackage needs fakeroot without it" ;;
+        *) return 1 ;;
+    esac
 }
 
-# run_release RELEASE CHECKS: the whole run on one release; prints its line of results.
+# run_release RELEASE PROFILE: the whole run on one release; prints its line of results.
 run_release() {
-    release=$1 checks=$2
+    release=$1 profile=$2
     name=$(release_name "$release")
-    root="$work/root-$release"
-    cache="$work/cache/$release-archives"
-    log="$work/logs/$release.log"
-    : >"$log"
-    # A system left by a run that was killed holds nothing mounted (its namespace went with it).
-    rm -rf "$root"
-    mkdir -p "$cache/partial"
-
-    base="$work/cache/$release-base.tar"
+    out="$work/$release"
+    log="$out/test-debian.log"
+    rm -rf "$out"
+    mkdir -p "$out"
     started=$(date +%s)
-    if [ ! -s "$base" ]; then
-        echo "== debootstrap $release from $mirror" >>"$log"
-        if ! debootstrap --variant=minbase --include=git,make,ca-certificates "$release" "$root" "$mirror" \
-                >>"$log" 2>&1; then
-            echo "$name: FAILED: debootstrap (see $log)"
-            rm -rf "$root"
+
+    # A snapshot mirror's Release files may carry a Valid-Until that has passed: the option stays
+    # in the base system for every apt run after.
+    tarball="$work/$release-$arch.tar"
+    if [ ! -s "$tarball" ]; then
+        echo "== mmdebstrap $release from $mirror" >>"$log"
+        if ! mmdebstrap --mode=unshare --variant=buildd --aptopt='Acquire::Check-Valid-Until "false"' \
+                "$release" "$tarball.new.tar" "$mirror" >>"$log" 2>&1; then
+            echo "$name: FAILED: mmdebstrap (see $log)"
             return 1
         fi
-        tar -cf "$base.part" -C "$root" . && mv "$base.part" "$base"
-    else
-        mkdir -p "$root"
-        tar -xf "$base" -C "$root"
+        mv "$tarball.new.tar" "$tarball"
     fi
-    # A snapshot mirror's Release files may carry a Valid-Until that has passed: only this
-    # throwaway system accepts them.
-    echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99yamanero-snapshot"
-    cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-    git clone -q --no-local "$top" "$root/root/yamanero" >>"$log" 2>&1
-    git -C "$root/root/yamanero" -c advice.detachedHead=false checkout -q "$head" >>"$log" 2>&1
 
-    results=""
+    options="parallel=$jobs"
+    profiles=""
+    case "$profile" in
+        nocheck) options="$options nocheck" profiles="--profiles=nocheck" ;;
+        ci) profiles="--profiles=pkg.yamanero.ci" ;;
+        "") ;;
+        *) echo "$name: FAILED: unknown profile '$profile'"; return 1 ;;
+    esac
+
+    echo "== sbuild $profiles" >>"$log"
+    t0=$(date +%s)
+    built=0
+    # lintian runs inside the release, on the binary package and the source package.
+    DEB_BUILD_OPTIONS="$options" sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" \
+        --arch-any --no-arch-all --no-source --build-dir="$out" $profiles --jobs="$jobs" --nolog \
+        --no-run-piuparts --no-run-autopkgtest --run-lintian --lintian-opts="--display-info --pedantic" \
+        "$dsc" >"$out/sbuild.log" 2>&1 || built=$?
+    build_time=$(( $(date +%s) - t0 ))
+    sbuild_status=$(sed -n 's/^Status: //p' "$out/sbuild.log" | tail -n 1)
+    lintian=$(sed -n 's/^Lintian: //p' "$out/sbuild.log" | tail -n 1)
+    summary="sbuild ($profile${profile:+, }$((build_time / 60))m$((build_time % 60))s): Status: ${sbuild_status:-none}, Lintian: ${lintian:-none}"
+    passes=$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests failed out of [0-9]*\)$/\1/p' "$out/sbuild.log" | paste -sd'|' - | sed 's/|/ then /g')
+    [ -n "$passes" ] && summary="$summary ($passes)"
     failed=0
-    for check in $(echo "$checks" | tr ',' ' '); do
-        echo "== $check" >>"$log"
+    [ "$built" -eq 0 ] || failed=1
+    # No tag at all but those accepted above, which the line of results names.
+    tags=$(sed -n '/^Running lintian/,/^I: Lintian run/p' "$out/sbuild.log" | grep -E '^[EWIPXNO]: ' | grep -v '^I: Lintian run' || true)
+    case "$lintian" in pass|info|warn) ;; *) failed=1 ;; esac
+    if [ -n "$tags" ]; then
+        while IFS= read -r tag; do
+            if reason=$(accepted_tag "$tag"); then
+                summary="$summary; accepted: $tag ($reason)"
+            else
+                summary="$summary; lintian: $tag"
+                failed=1
+            fi
+        done <<TAGS
+$tags
+TAGS
+    fi
+    # A warning of CMake's fails too: each Qt release finds its modules in its own way. The one
+    # about variables the project does not use is debhelper's: it passes the same ones to every
+    # CMake project.
+    if awk '/^CMake Warning/ { getline next_line; if (next_line !~ /Manually-specified variables were not used/) found = 1 }
+            END { exit !found }' "$out/sbuild.log"; then
+        failed=1
+        summary="$summary; CMake warned"
+    fi
+    # From the build's list of package versions.
+    versions=$(sed -n 's/^Package versions: //p' "$out/sbuild.log" | tr ' ' '\n' \
+        | sed -n 's/^libqt6core6[a-z0-9]*_\([0-9.]*\).*/Qt \1/p; s/^g++-[0-9]*_\([0-9.]*\).*/GCC \1/p' | paste -sd' ' -)
+
+    if [ "$failed" -eq 0 ]; then
+        echo "== autopkgtest" >>"$log"
         t0=$(date +%s)
-        shots=""
-        [ "${SHOTS:-}" = 1 ] && shots="SHOTS=/root/shots" && mkdir -p "$root/root/shots"
-        if in_system "$root" "$log" "cd /root/yamanero && JOBS=$jobs $shots sh scripts/debian-checks.sh $check"; then
-            outcome="passed"
-        else
-            outcome="FAILED"
-            failed=1
-        fi
-        t=$(( $(date +%s) - t0 ))
-        results="$results; $check $outcome in $((t / 60))m$((t % 60))s"
-        # After make test, the closing lines of both passes.
-        if [ "$check" = test ]; then
-            passes=$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests failed out of [0-9]*\)$/\1/p' "$log" | tr '\n' '|' | sed 's/|$//; s/|/ then /')
-            [ -n "$passes" ] && results="$results ($passes)"
-        fi
-        [ "$outcome" = passed ] || break
-    done
-    versions=$(chroot "$root" sh -c "dpkg-query -W -f='Qt \${Version}' libqt6core6t64 2>/dev/null || dpkg-query -W -f='Qt \${Version}' libqt6core6 2>/dev/null; echo; gcc -dumpfullversion 2>/dev/null" \
-        | sed -n '1s/+.*//p; 2s/^/GCC /p' | tr '\n' ' ' | sed 's/ $//')
-    if [ -d "$root/root/shots" ]; then
-        rm -rf "$work/shots/$release"
-        mkdir -p "$work/shots"
-        cp -r "$root/root/shots" "$work/shots/$release"
+        tested=0
+        # The tests of the source package, on the binary package just built, in a fresh system of
+        # the release brought up to date (-U).
+        autopkgtest -U --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest.summary" \
+            "$out"/yamanero_*_"$arch".deb "$dsc" -- unshare --release "$release" --tarball "$tarball" \
+            >"$out/autopkgtest.log" 2>&1 || tested=$?
+        test_time=$(( $(date +%s) - t0 ))
+        # 2: at least one test was skipped, and none failed.
+        [ "$tested" -eq 0 ] || [ "$tested" -eq 2 ] || failed=1
+        summary="$summary; autopkgtest ($((test_time / 60))m$((test_time % 60))s): $(tr -s ' ' <"$out/autopkgtest.summary" 2>/dev/null | paste -sd, - | sed 's/,/, /g')"
     fi
     t=$(( $(date +%s) - started ))
-    echo "$name [$versions]: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s${results}$( [ $failed -eq 0 ] || echo "; log: $log")"
-    [ $failed -eq 0 ] && rm -rf "$root"
+    echo "$name [$versions]: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s; $summary$( [ $failed -eq 0 ] || echo "; logs in $out")"
     return $failed
 }
 
-echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work/logs)"
-pids=""
+echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
+any_failed=0
 for asked in "$@"; do
     release=${asked%%:*}
-    checks=test,package,wayland
-    [ "$asked" != "$release" ] && checks=${asked#*:}
-    run_release "$release" "$checks" >"$work/logs/$release.result" 2>&1 &
-    pids="$pids $!"
+    profile=""
+    [ "$asked" != "$release" ] && profile=${asked#*:}
+    run_release "$release" "$profile" || any_failed=1
 done
-status=0
-for pid in $pids; do
-    wait "$pid" || status=1
-done
-for asked in "$@"; do
-    cat "$work/logs/${asked%%:*}.result"
-done
-exit $status
+exit $any_failed

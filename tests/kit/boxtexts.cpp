@@ -106,8 +106,9 @@ std::string AboutTheAuthor()
         "Yamanero Game Application - Version 1",
         "",
         "This game was written and programmed by the Yamanero developers.",
-        "E-mail: yamanero@example.org",
-        std::string(17, ' ') + "yamanero.author@example.org",
+        // The addresses the build gave the game (cmake/Identity.cmake).
+        std::string("E-mail: ") + YAMANERO_MAIL,
+        std::string(17, ' ') + YAMANERO_AUTHOR_MAIL,
         "",
         std::string(40, ' ') + "2026",
     });

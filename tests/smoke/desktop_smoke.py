@@ -10,7 +10,7 @@ its position).
     desktop_smoke.py PROGRAM [LOG]
 
 The session bus, the accessibility bus and the display (DISPLAY or WAYLAND_DISPLAY with
-QT_QPA_PLATFORM) come from the environment; scripts/desktop-session.sh sets them up. The
+QT_QPA_PLATFORM) come from the environment; x11-smoke.sh and wayland-smoke.sh set them up. The
 program's output goes to LOG. Prints one line a step; exits 1 at the first step that fails."""
 
 import os
