@@ -8,6 +8,7 @@
 #include "gameicon.h"
 #include "interfacefont.h"
 #include "module1.h"
+#include "openingpreparation.h"
 #include "qtstartupdialogs.h"
 
 #include <QApplication>
@@ -30,8 +31,11 @@ void SetUpApplication(QApplication& app)
 int RunGame(QApplication& app, Random& random)
 {
     QtStartupDialogs dialogs;
+    // While the player reads the prompt, the window's picture and fonts are made ready.
+    OpeningPreparation preparation;
     if (!Module1Main(dialogs, strNickname))
         return 0;
+    preparation.Finish();
     Form1 form(random, strNickname);
     form.show();
     // The player has just typed into our own dialog, so the keyboard moves on to the game window.
