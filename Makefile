@@ -81,9 +81,9 @@ screenshot: build
 deps:
 	@sh scripts/install-deps.sh test
 
-# The start-up and memory benchmark against a bare Qt program, from outside, in its own Xvfb:
-# make bench [RUNS=7] [BUILD_DIR=build]
-RUNS ?= 7
+# The start-up and memory benchmark against two floors of plain Qt programs, from outside, in its
+# own Xvfb, each figure judged met, missed or too close to call: make bench [RUNS=21] [BUILD_DIR=build]
+RUNS ?= 21
 bench: build
 	@sh scripts/install-deps.sh build xvfb python3
 	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS)

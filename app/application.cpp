@@ -10,6 +10,7 @@
 #include "gameicon.h"
 #include "interfacefont.h"
 #include "module1.h"
+#include "openingpreparation.h"
 #include "qtstartupdialogs.h"
 #include "timerticks.h"
 
@@ -33,8 +34,11 @@ void SetUpApplication(QApplication& app)
 int RunGame(QApplication& app, Random& random)
 {
     QtStartupDialogs dialogs;
+    // While the player reads the prompt, the window's picture and fonts are made ready.
+    OpeningPreparation preparation;
     if (!Module1Main(dialogs, strNickname))
         return 0;
+    preparation.Finish();
     // The window shows its boxes as the game's message dialogs and ticks on its own timer; the game
     // plays on the window with the run's chance and nickname. The game goes before the window.
     DialogPresenter boxes;

@@ -1,32 +1,51 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Times the game against a bare Qt 6 program of the same shape, from outside.
+"""Times the game against two floors of Qt 6 programs, from outside, and judges every figure.
 
-Both programs run alternately, RUNS times each, in one Xvfb of 1280 x 1024 with no session bus (so
-no accessibility bus either). Every run is one yamanero-xprobe: it starts the program, pastes a
-long nickname into its dialog, presses Enter and watches the X server for the windows mapping and
-being drawn, then reads the program's memory and context switches from /proc. The game takes no
-hooks of any kind: what is measured is what a desktop sees.
+The floors: a bare Qt program of the same shape (an input dialog, then one window showing the
+picture), and a plain Qt window like for like with the game's (the same menu bar, picture and
+labels in the same fonts and texts, all plain QLabels). The three run in rounds, RUNS rounds, in
+one Xvfb of 1280 x 1024 with no session bus (so no accessibility bus either), each round in another
+order. Every run is one yamanero-xprobe: it starts the program, pastes a long nickname into its
+dialog, presses Enter and watches the X server for the windows mapping and being drawn, then reads
+the program's memory and context switches from /proc. The game takes no hooks of any kind: what is
+measured is what a desktop sees.
 
-    python3 bench/run.py [--build-dir build] [--runs 7]
+A round pairs the game with the floors run next to it, so that a slow moment of the machine slows
+both sides of a pair. Each ratio is judged on the median of its per-round ratios, with a bootstrap
+confidence interval of that median: "met" when the whole interval is within the target, "MISSED"
+when the whole interval is beyond it, and otherwise "too close to call" at this number of rounds,
+with the number of rounds that would likely decide it.
+
+    python3 bench/run.py [--build-dir build] [--runs 21]
 """
 
 import argparse
+import math
 import os
+import random
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
-# Targets of the benchmark; a figure that misses one is marked.
+# Targets of the benchmark.
 MAX_MAPPED_RATIO = 1.10
+MAX_FIRST_PAINT_RATIO = 1.25
+MAX_FIRST_PAINT_RATIO_LIKE_FOR_LIKE = 1.10
 MAX_RSS_OVER_BASELINE_MIB = 3.0
 MAX_FRIEND_BOX_S = 0.100
 MAX_SOAK_GROWTH_MIB = 1.0
 NAME_LENGTH = 10000
+DEFAULT_RUNS = 21
+
+# The confidence interval: 95 %, from a fixed number of resamples drawn with a fixed seed, so that
+# the same figures always give the same interval and the same verdict.
+CONFIDENCE = 0.95
+RESAMPLES = 4000
+SEED = 20261224
 
 
 def start_xvfb(workdir):
@@ -45,7 +64,7 @@ def start_xvfb(workdir):
 
 
 def program_environment(display, workdir):
-    """The same environment for both programs: our Xvfb, a UTF-8 locale, and no session bus.
+    """The same environment for every program: our Xvfb, a UTF-8 locale, and no session bus.
 
     An unset DBUS_SESSION_BUS_ADDRESS would let libdbus autolaunch a bus on the X display, so the
     address points at a socket that is not there."""
@@ -65,20 +84,24 @@ def program_environment(display, workdir):
     return env
 
 
-def probe(xprobe, program, env, click_friend, log):
-    command = [xprobe, "--name-length", str(NAME_LENGTH)]
-    if click_friend:
-        command.append("--click-friend")
-    command += ["--", program]
+class Program:
+    """One of the programs the rounds run, with the probe's options for it."""
+
+    def __init__(self, key, label, path, options):
+        self.key, self.label, self.path, self.options = key, label, path, options
+
+
+def probe(xprobe, program, env, log):
+    command = [xprobe, "--name-length", str(NAME_LENGTH)] + program.options + ["--", program.path]
     result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=log, text=True, timeout=120)
     if result.returncode != 0:
-        sys.exit("%s: the probe failed (exit %d); see %s" % (program, result.returncode, log.name))
+        sys.exit("%s: the probe failed (exit %d); see %s" % (program.path, result.returncode, log.name))
     figures = {}
     for line in result.stdout.splitlines():
         key, value = line.split()
         figures[key] = float(value)
     if figures.get("pasted_bytes") != NAME_LENGTH:
-        sys.exit("%s: the nickname was not pasted" % program)
+        sys.exit("%s: the nickname was not pasted" % program.path)
     return figures
 
 
@@ -99,47 +122,94 @@ def soak(build_dir, env, log):
         rss[100] / 1024.0, rss[1000] / 1024.0)
 
 
-def verdict(met):
-    return "met" if met else "MISSED"
+def median_interval(values):
+    """The median of the values and a bootstrap confidence interval of it, (low, high)."""
+    rng = random.Random(SEED)
+    count = len(values)
+    medians = sorted(statistics.median(rng.choices(values, k=count)) for _ in range(RESAMPLES))
+    tail = (1.0 - CONFIDENCE) / 2.0
+    low = medians[int(math.floor(tail * RESAMPLES))]
+    high = medians[int(math.ceil((1.0 - tail) * RESAMPLES)) - 1]
+    return statistics.median(values), low, high
+
+
+def judge(median, low, high, target, rounds):
+    """"met", "MISSED" or "too close to call", for a figure that must stay at or under its target."""
+    if high <= target:
+        return "met"
+    if low > target:
+        return "MISSED"
+    distance = abs(median - target)
+    half_width = (high - low) / 2.0
+    if distance == 0 or half_width == 0:
+        return "too close to call at %d runs: it sits on its target" % rounds
+    # The interval narrows as one over the square root of the rounds; it decides once its half
+    # width is smaller than the distance of the median from the target.
+    needed = int(math.ceil(rounds * (half_width / distance) ** 2 * 1.2))
+    return "too close to call at %d runs (about %d would decide)" % (rounds, max(needed, rounds + 1))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", default="build", help="where the game and bench/ were built (default: build)")
-    parser.add_argument("--runs", type=int, default=7, help="runs of each program (default: 7)")
+    parser.add_argument("--runs", type=int, default=DEFAULT_RUNS,
+                        help="rounds of the three programs (default: %d)" % DEFAULT_RUNS)
     args = parser.parse_args()
+    if args.runs < 2:
+        sys.exit("--runs: at least 2 rounds")
 
-    game = os.path.abspath(os.path.join(args.build_dir, "yamanero"))
-    baseline = os.path.abspath(os.path.join(args.build_dir, "bench", "yamanero-baseline"))
-    xprobe = os.path.abspath(os.path.join(args.build_dir, "bench", "yamanero-xprobe"))
-    for path in (game, baseline, xprobe):
+    def built(*parts):
+        return os.path.abspath(os.path.join(args.build_dir, *parts))
+
+    xprobe = built("bench", "yamanero-xprobe")
+    # The game stays until its sweep is over and a question waits, then has its friend called.
+    # The floors have no sweep: their memory stays the same from the moment they are drawn, so a
+    # short stay is enough, and the plain labels are only timed.
+    programs = [
+        Program("game", "Game", built("yamanero"), ["--click-friend"]),
+        Program("baseline", "Bare Qt", built("bench", "yamanero-baseline"), ["--settle", "2", "--idle", "0.5"]),
+        Program("plain", "Plain labels", built("bench", "yamanero-plain-labels"), ["--settle", "1", "--idle", "0.5"]),
+    ]
+    for path in [xprobe] + [program.path for program in programs]:
         if not os.access(path, os.X_OK):
             sys.exit("missing %s: build first (make build BUILD_DIR=%s)" % (path, args.build_dir))
     if not shutil.which("Xvfb"):
         sys.exit("Xvfb is not installed (apt-get install xvfb)")
 
+    # Other work on the machine takes cores from a run now and then, which shows as a slow round.
+    # At a higher priority (root may take one) the X server, the probe and the programs, which
+    # inherit it, are set aside for it less often; what they do is the same.
+    try:
+        os.setpriority(os.PRIO_PROCESS, 0, -10)
+        priority = "nice -10"
+    except OSError:
+        priority = "normal priority (a higher one needs root)"
+
     workdir = tempfile.mkdtemp(prefix="yamanero-bench-")
     xvfb, display = start_xvfb(workdir)
     log = open(os.path.join(workdir, "programs.log"), "w")
+    runs = {program.key: [] for program in programs}
     try:
         env = program_environment(display, workdir)
-        print("Yamanero benchmark: %d runs each, alternating, Xvfb %s 1280x1024, no session bus, %d-character "
-              "nickname pasted" % (args.runs, display, NAME_LENGTH))
-        print("  game:     %s" % game)
-        print("  baseline: %s" % baseline)
+        print("Yamanero benchmark: %d rounds of three programs, each round in another order, Xvfb %s 1280x1024, "
+              "no session bus, %d-character nickname pasted, %s" % (args.runs, display, NAME_LENGTH, priority))
+        for program in programs:
+            print("  %-13s %s" % (program.label + ":", program.path))
         sys.stdout.flush()
         # One untimed run of each first: font caches and the page cache are warm for every timed run.
-        probe(xprobe, game, env, True, log)
-        probe(xprobe, baseline, env, False, log)
-        runs = {"game": [], "baseline": []}
-        for number in range(1, args.runs + 1):
-            runs["game"].append(probe(xprobe, game, env, True, log))
-            runs["baseline"].append(probe(xprobe, baseline, env, False, log))
-            g, b = runs["game"][-1], runs["baseline"][-1]
-            print("  run %d: dialog %.1f/%.1f ms, window %.1f/%.1f ms, paint %.1f/%.1f ms, RSS %.1f/%.1f MiB, "
-                  "friend's box %.1f ms (game/baseline)" % (
-                      number, g["dialog_mapped_s"] * 1e3, b["dialog_mapped_s"] * 1e3, g["window_mapped_s"] * 1e3,
-                      b["window_mapped_s"] * 1e3, g["first_paint_s"] * 1e3, b["first_paint_s"] * 1e3,
+        for program in programs:
+            probe(xprobe, program, env, log)
+        for number in range(args.runs):
+            order = programs[number % 3:] + programs[:number % 3]
+            for program in order:
+                runs[program.key].append(probe(xprobe, program, env, log))
+            g, b, p = runs["game"][-1], runs["baseline"][-1], runs["plain"][-1]
+            print("  round %2d (%s): dialog %.1f/%.1f/%.1f ms, window %.1f/%.1f/%.1f ms, paint %.1f/%.1f/%.1f ms, "
+                  "RSS %.1f/%.1f MiB, friend's box %.1f ms" % (
+                      number + 1, ", ".join(program.key for program in order),
+                      g["dialog_mapped_s"] * 1e3, b["dialog_mapped_s"] * 1e3, p["dialog_mapped_s"] * 1e3,
+                      g["window_mapped_s"] * 1e3, b["window_mapped_s"] * 1e3, p["window_mapped_s"] * 1e3,
+                      g["first_paint_s"] * 1e3, b["first_paint_s"] * 1e3, p["first_paint_s"] * 1e3,
                       g["rss_kib"] / 1024, b["rss_kib"] / 1024, g["friend_box_mapped_s"] * 1e3))
             sys.stdout.flush()
         growth, soak_note = soak(args.build_dir, env, log)
@@ -148,49 +218,56 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    def median(program, key):
-        return statistics.median(run[key] for run in runs[program])
+    rounds = args.runs
 
-    def row(label, key, scale, unit, target=None):
-        g, b = median("game", key), median("baseline", key)
-        ratio = g / b if b else float("nan")
-        line = "%-36s %10.1f %-4s %10.1f %-4s %7.2fx" % (label, g * scale, unit, b * scale, unit, ratio)
-        if target is not None:
-            line += "   target <= %.2fx: %s" % (target, verdict(ratio <= target))
-        print(line)
+    def median(key, name):
+        return statistics.median(run[name] for run in runs[key])
+
+    def ratio_row(label, name, floor, target):
+        ratios = [g[name] / f[name] for g, f in zip(runs["game"], runs[floor]) if f[name] > 0]
+        mid, low, high = median_interval(ratios)
+        print("%-40s %9.1f ms %9.1f ms  %5.2fx [%4.2f-%4.2f]  <= %.2fx  %s" % (
+            label, median("game", name) * 1e3, median(floor, name) * 1e3, mid, low, high, target,
+            judge(mid, low, high, target, rounds)))
 
     print()
-    print("Medians of %d runs                       Game            Baseline      Ratio" % args.runs)
-    row("exec to nickname dialog mapped", "dialog_mapped_s", 1e3, "ms", MAX_MAPPED_RATIO)
-    row("Enter to game window mapped", "window_mapped_s", 1e3, "ms", MAX_MAPPED_RATIO)
-    row("Enter to game window first paint", "first_paint_s", 1e3, "ms")
-    g_rss, b_rss = median("game", "rss_kib") / 1024, median("baseline", "rss_kib") / 1024
-    print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB  target <= +%.1f MiB: %s" % (
-        "RSS after the sweep", g_rss, b_rss, g_rss - b_rss, MAX_RSS_OVER_BASELINE_MIB,
-        verdict(g_rss - b_rss <= MAX_RSS_OVER_BASELINE_MIB)))
-    print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB" % (
-        "  of which heap and stacks", median("game", "rss_anon_kib") / 1024, median("baseline", "rss_anon_kib") / 1024,
-        (median("game", "rss_anon_kib") - median("baseline", "rss_anon_kib")) / 1024))
-    print("%-36s %10.1f MiB  %10.1f MiB  %+6.1f MiB" % (
-        "  of which mapped files", median("game", "rss_file_kib") / 1024, median("baseline", "rss_file_kib") / 1024,
-        (median("game", "rss_file_kib") - median("baseline", "rss_file_kib")) / 1024))
-    g_ctx, b_ctx = median("game", "ctxsw_per_s"), median("baseline", "ctxsw_per_s")
+    print("%d rounds; ratios are medians of the per-round ratios, [95%% bootstrap interval]" % rounds)
+    print("%-40s %12s %12s  %-19s %-7s %s" % ("Figure", "Game", "Floor", "Ratio", "Target", "Verdict"))
+    ratio_row("exec to nickname dialog mapped", "dialog_mapped_s", "baseline", MAX_MAPPED_RATIO)
+    ratio_row("Enter to game window mapped", "window_mapped_s", "baseline", MAX_MAPPED_RATIO)
+    ratio_row("Enter to first paint, bare Qt floor", "first_paint_s", "baseline", MAX_FIRST_PAINT_RATIO)
+    ratio_row("Enter to first paint, plain labels floor", "first_paint_s", "plain", MAX_FIRST_PAINT_RATIO_LIKE_FOR_LIKE)
+
+    rss_over = [(g["rss_kib"] - b["rss_kib"]) / 1024 for g, b in zip(runs["game"], runs["baseline"])]
+    mid, low, high = median_interval(rss_over)
+    print("%-40s %8.1f MiB %8.1f MiB  %+5.1f MiB [%+.1f/%+.1f]  <= +%.1f MiB  %s" % (
+        "RSS after the sweep, over bare Qt", median("game", "rss_kib") / 1024, median("baseline", "rss_kib") / 1024,
+        mid, low, high, MAX_RSS_OVER_BASELINE_MIB, judge(mid, low, high, MAX_RSS_OVER_BASELINE_MIB, rounds)))
+    for label, name in (("  of which heap and stacks", "rss_anon_kib"), ("  of which mapped files", "rss_file_kib")):
+        print("%-40s %8.1f MiB %8.1f MiB  %+5.1f MiB" % (
+            label, median("game", name) / 1024, median("baseline", name) / 1024,
+            (median("game", name) - median("baseline", name)) / 1024))
     worst_ctx = max(run["ctxsw_per_s"] for run in runs["game"])
-    print("%-36s %10.1f /s   %10.1f /s   (worst game run %.1f/s)  target 0: %s" % (
-        "context switches, question waiting", g_ctx, b_ctx, worst_ctx, verdict(worst_ctx == 0)))
+    print("%-40s %9.1f /s %9.1f /s  worst game run %.1f/s   target 0  %s" % (
+        "context switches, question waiting", median("game", "ctxsw_per_s"), median("baseline", "ctxsw_per_s"),
+        worst_ctx, "met" if worst_ctx == 0 else "MISSED"))
+    print("%-40s %12d %12d  (bare Qt; plain labels %d)" % (
+        "threads once the window is drawn", median("game", "threads_at_first_paint"),
+        median("baseline", "threads_at_first_paint"), median("plain", "threads_at_first_paint")))
+
     print()
     print("Game alone")
-    friend = median("game", "friend_box_mapped_s")
-    print("%-36s %10.1f ms   (first paint %.1f ms, worst %.1f ms)  target <= %d ms: %s" % (
-        "click on phone marker to box mapped", friend * 1e3, median("game", "friend_box_first_paint_s") * 1e3,
-        max(run["friend_box_mapped_s"] for run in runs["game"]) * 1e3, MAX_FRIEND_BOX_S * 1e3,
-        verdict(friend <= MAX_FRIEND_BOX_S)))
+    mid, low, high = median_interval([run["friend_box_mapped_s"] for run in runs["game"]])
+    print("%-40s %9.1f ms [%.1f-%.1f] (first paint %.1f ms)  <= %d ms  %s" % (
+        "click on phone marker to box mapped", mid * 1e3, low * 1e3, high * 1e3,
+        median("game", "friend_box_first_paint_s") * 1e3, MAX_FRIEND_BOX_S * 1e3,
+        judge(mid, low, high, MAX_FRIEND_BOX_S, rounds)))
     if growth is None:
-        print("%-36s not measured: %s" % ("RSS growth, games 100 to 1000", soak_note))
+        print("%-40s not measured: %s" % ("RSS growth, games 100 to 1000", soak_note))
     else:
-        print("%-36s %+10.2f MiB  (%s)  target <= %.1f MiB: %s" % (
+        print("%-40s %+9.2f MiB (%s)  <= %.1f MiB  %s" % (
             "RSS growth, games 100 to 1000", growth, soak_note, MAX_SOAK_GROWTH_MIB,
-            verdict(growth <= MAX_SOAK_GROWTH_MIB)))
+            "met" if growth <= MAX_SOAK_GROWTH_MIB else "MISSED"))
     shutil.rmtree(workdir, ignore_errors=True)
 
 

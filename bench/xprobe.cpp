@@ -3,12 +3,16 @@
 
 // yamanero-xprobe: runs one program once on the X display and times it from outside, the way the
 // desktop sees it: when its first window maps (the nickname dialog), when the next one maps after
-// Enter (the game window) and when that one is first drawn into (X Damage), its resident memory
-// and context switches a few seconds later, and optionally how long a click on the phone marker
-// takes to map the friend's box. The nickname is pasted from a clipboard this probe owns.
+// Enter (the game window) and when that one is first drawn into (X Damage), how many threads it
+// has then, its resident memory and context switches a few seconds later, and optionally how long
+// a click on the phone marker takes to map the friend's box. The nickname is pasted from a clipboard this probe owns.
 //
 //   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--click-friend] [--verbose] [--hold S]
-//                   -- PROGRAM [ARGS...]
+//                   [--freeze-after-paint S] -- PROGRAM [ARGS...]
+//
+// --freeze-after-paint stops the program (SIGSTOP) that long after the window's first paint and
+// keeps it stopped for --hold seconds, so that a picture of the screen taken then shows the window
+// exactly as it first appeared, before any tick of its timer.
 //
 // Prints one "key value" line per figure (seconds, KiB, switches per second) on standard output.
 
@@ -62,6 +66,7 @@ struct Options {
     bool clickFriend = false;
     bool verbose = false; // every map and drawing, on standard error
     double hold = 0; // how long the program is left running at the end, to be looked at
+    double freezeAfterPaint = -1; // when set: stop the program this long after the first paint, for --hold
     std::vector<char*> command;
 };
 
@@ -91,6 +96,8 @@ Options ParseOptions(int argc, char** argv)
             options.verbose = true;
         else if (arg == "--hold")
             options.hold = std::atof(value());
+        else if (arg == "--freeze-after-paint")
+            options.freezeAfterPaint = std::atof(value());
         else
             Fail("unknown option " + arg);
     }
@@ -490,7 +497,21 @@ int main(int argc, char** argv)
     const double entered = Now();
     const Display::Mapped window = display.WaitForMap("the window after Enter");
     Print("window_mapped_s", window.at - entered);
-    Print("first_paint_s", display.WaitForFirstPaint(window, "the window's first paint") - entered);
+    const double painted = display.WaitForFirstPaint(window, "the window's first paint");
+    Print("first_paint_s", painted - entered);
+    // Threads that the program has once its window is drawn: any of Qt's pool that the first paint
+    // started are among them.
+    Print("threads_at_first_paint", double(ProcStatusField(pid, "", "Threads")));
+    if (options.freezeAfterPaint >= 0) {
+        display.RunUntilTime(painted + options.freezeAfterPaint);
+        kill(pid, SIGSTOP);
+        Print("frozen_s", Now() - painted);
+        std::fflush(stdout);
+        display.RunUntilTime(Now() + options.hold);
+        kill(pid, SIGCONT);
+        Stop(pid);
+        return 0;
+    }
 
     // After the sweep a question waits for the player: nothing should run.
     display.RunUntilTime(window.at + options.settle);

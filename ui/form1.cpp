@@ -5,16 +5,16 @@
 
 #include "announcer.h"
 #include "boxpresenter.h"
-#include "callin.h"
 #include "displaytext.h"
-#include "fonts.h"
 #include "game.h"
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
+#include "openinglabels.h"
 #include "ownframe.h"
+#include "qtcolour.h"
+#include "runglabel.h"
 #include "stage.h"
-#include "texts.h"
 #include "ticksource.h"
 #include "windowevent.h"
 #include "windowframe.h"
@@ -32,11 +32,6 @@ namespace yamanero {
 
 namespace {
 
-QColor ToQColor(Colour colour)
-{
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
 void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -46,9 +41,6 @@ void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 
 /// The window's title bar.
 const char* const kWindowTitle = "Yamanero?";
-
-/// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
-const char* const kChanceCaption = "A Chance To        Win ";
 
 const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
 
@@ -113,75 +105,78 @@ void Form1::Load(Game& game)
     Deliver(*game_, WindowEvent::Load);
 }
 
-QLabel* Form1::AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text,
-                        const QFont& font, const QColor& colour, Qt::Alignment alignment)
+QLabel* Form1::AddLabel(QLabel* label, const OpeningLabel& entry)
 {
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(QString::fromStdString(entry.name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(alignment | Qt::AlignTop);
+    label->setAlignment(entry.alignment | Qt::AlignTop);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setFont(font);
-    SetPaletteColour(label, QPalette::WindowText, colour);
+    label->setFont(entry.font);
+    SetPaletteColour(label, QPalette::WindowText, entry.colour);
     label->setAutoFillBackground(false);
-    label->setGeometry(geometry);
-    label->setText(ToDisplay(text));
+    label->setGeometry(entry.geometry);
+    label->setText(ToDisplay(entry.text));
     return label;
 }
 
 void Form1::BuildControls()
 {
-    QWidget* area = stage_;
-    const QColor white = ToQColor(Colour::White);
-    const QColor orange = ToQColor(Colour::Orange);
-    const QColor red = ToQColor(Colour::Red);
-    const QColor yellow = ToQColor(Colour::Yellow);
-
-    // Creation order is drawing order: later labels lie over earlier ones.
-    lblQuestion
-        = AddLabel(new QLabel(area), "lblQuestion", {32, 64, 425, 225}, WelcomeText(), SansFont(13.5, true), white);
-
-    const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
-    const char* const choiceNames[4] = {"lblChoices_0", "lblChoices_1", "lblChoices_2", "lblChoices_3"};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new GroupLabel(i, area);
-        AddLabel(label, choiceNames[i], QRect(choiceAt[i], QSize(193, 25)), kBareChoiceCaptions[i],
-                 SansFont(8.25, true), orange);
-        connect(label, &GroupLabel::Pressed, this, [this](int index) { Dispatch(WindowEvent::ChoicePressed, index); });
-        connect(label, &GroupLabel::Clicked, this, [this](int index) { Dispatch(WindowEvent::ChoiceClicked, index); });
-        lblChoices[i] = label;
+    using Role = OpeningLabel::Role;
+    for (const OpeningLabel& entry : OpeningLabels()) {
+        const int i = entry.index;
+        switch (entry.role) {
+        case Role::Question:
+            lblQuestion = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Choice: {
+            auto* label = new GroupLabel(i, stage_);
+            AddLabel(label, entry);
+            connect(label, &GroupLabel::Pressed, this,
+                    [this](int index) { Dispatch(WindowEvent::ChoicePressed, index); });
+            connect(label, &GroupLabel::Clicked, this,
+                    [this](int index) { Dispatch(WindowEvent::ChoiceClicked, index); });
+            lblChoices[i] = label;
+            break;
+        }
+        case Role::Cross: {
+            auto* label = new GroupLabel(i, stage_);
+            AddLabel(label, entry);
+            label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
+            connect(label, &GroupLabel::Clicked, this,
+                    [this](int index) { Dispatch(WindowEvent::MarkerClicked, index); });
+            lblCross[i] = label;
+            UpdateCrossDescription(i);
+            break;
+        }
+        case Role::Prefix:
+            Label2 = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Total:
+            lblTotalWin = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Rung: {
+            QLabel* label = AddLabel(new RungLabel(stage_), entry);
+            const std::string_view value = kLadder[i].valueText;
+            label->setProperty("tag", QString::fromLatin1(value.data(), static_cast<int>(value.size())));
+            SetPaletteColour(label, QPalette::Window, ToQColor(Colour::Navy));
+            lblLevel[i] = label;
+            break;
+        }
+        case Role::Chance:
+            Label1 = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Jackpot:
+            Label3 = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Call:
+            Label4 = AddLabel(new QLabel(stage_), entry);
+            break;
+        case Role::Number:
+            Label5 = AddLabel(new QLabel(stage_), entry);
+            break;
+        }
     }
-
-    const char* const crossNames[3] = {"lblCross_0", "lblCross_1", "lblCross_2"};
-    for (int i = 0; i < 3; ++i) {
-        auto* label = new GroupLabel(i, area);
-        AddLabel(label, crossNames[i], QRect(488 + 48 * i, 56, 41, 33), "", SansFont(24, false), red, Qt::AlignHCenter);
-        label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
-        connect(label, &GroupLabel::Clicked, this, [this](int index) { Dispatch(WindowEvent::MarkerClicked, index); });
-        lblCross[i] = label;
-        UpdateCrossDescription(i);
-    }
-
-    Label2 = AddLabel(new QLabel(area), "Label2", {488, 120, 17, 17}, "P", SansFont(9.75, true), white);
-    lblTotalWin = AddLabel(new QLabel(area), "lblTotalWin", {512, 120, 105, 17}, "0", SansFont(9.75, true), orange);
-
-    for (int rung = 0; rung < kRungCount; ++rung) {
-        const Rung& r = kLadder[rung];
-        const std::string name = "lblLevel_" + std::to_string(rung);
-        QLabel* label = AddLabel(new QLabel(area), name.c_str(), {488, 144 + 16 * rung, 129, 17},
-                                 std::string(r.caption), SansFont(8.25, false), ToQColor(r.textColour));
-        label->setProperty("tag", QString::fromLatin1(r.valueText.data(), static_cast<int>(r.valueText.size())));
-        label->setAutoFillBackground(true);
-        SetPaletteColour(label, QPalette::Window, ToQColor(Colour::Navy));
-        lblLevel[rung] = label;
-    }
-
-    Label1 = AddLabel(new QLabel(area), "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true), yellow);
-    Label3 = AddLabel(new QLabel(area), "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red);
-    Label4
-        = AddLabel(new QLabel(area), "Label4", {448, 400, 57, 25}, "CALL", SansFont(12, true), QColor(255, 224, 192));
-    Label5 = AddLabel(new QLabel(area), "Label5", {384, 416, 217, 113}, std::string(kCallInNumber),
-                      SerifFont(20.25, true), red);
 }
 
 void Form1::BuildMenus()

@@ -19,6 +19,7 @@ class Announcer;
 class BoxPresenter;
 class Game;
 class GroupLabel;
+struct OpeningLabel;
 class Stage;
 class TickSource;
 enum class WindowEvent;
@@ -62,8 +63,7 @@ private:
     void AnnounceChanges();
     void BuildControls();
     void BuildMenus();
-    QLabel* AddLabel(QLabel* label, const char* name, const QRect& geometry, const std::string& text, const QFont& font,
-                     const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft);
+    QLabel* AddLabel(QLabel* label, const OpeningLabel& entry);
     void UpdateCrossDescription(int i);
     /// The sweep stands still while a box is up: no tick reaches the game until it closes.
     void HoldTimer();

@@ -5,23 +5,16 @@
 // game's shape: an input dialog with a prompt as long as the game's, then, on OK, one 642 x 449 window
 // showing one JPEG, waiting for the player. Nothing else.
 
+#include "askname.h"
+
 #include <QApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPixmap>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    bool ok = false;
-    const QString name = QInputDialog::getText(
-        nullptr, QStringLiteral("Baseline"),
-        QStringLiteral("A bare Qt program of the same shape as the game asks for a name in a dialog of "
-                       "the same size, then \nshows one picture in a window of "
-                       "642 x 449 pixels and waits there.\n\n"
-                       "Enter your nickname: "),
-        QLineEdit::Normal, QString(), &ok);
-    if (!ok || name.isEmpty())
+    if (!yamanero::bench::AskName(QStringLiteral("Baseline")))
         return 0;
     QLabel window;
     window.setWindowTitle(QStringLiteral("Baseline"));

@@ -183,9 +183,59 @@ private slots:
         QVERIFY(label->wordWrap());
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(label->autoFillBackground(), opaque);
-        if (opaque)
-            QCOMPARE(label->palette().color(QPalette::Window), Rgb(0, 0, 64));
+        // What shows at the label's bottom-right corner, where its own text never reaches (within
+        // the client area, which clips the advertisement's labels): a rung's navy bar, or, through
+        // every other label, whatever lies behind it.
+        QWidget* client = Form().centralWidget();
+        const QPoint corner(geometry.right() - 1, qMin(geometry.bottom(), client->height() - 1) - 1);
+        auto seenAtCorner = [&] {
+            const QImage shot = client->grab().toImage();
+            return shot.pixelColor(corner * shot.devicePixelRatio());
+        };
+        const QColor seen = seenAtCorner();
+        if (opaque) {
+            QCOMPARE(seen, Rgb(0, 0, 64));
+        } else {
+            label->hide();
+            const QColor behind = seenAtCorner();
+            label->show();
+            QCOMPARE(seen, behind);
+        }
+    }
+
+    void eachRungPaintsItsBarAtRestAndLit_data()
+    {
+        QTest::addColumn<int>("rung");
+        for (int rung = 0; rung < 15; ++rung)
+            QTest::newRow(qPrintable(QStringLiteral("lblLevel(%1)").arg(rung))) << rung;
+    }
+
+    void eachRungPaintsItsBarAtRestAndLit()
+    {
+        QFETCH(int, rung);
+        QWidget* client = Form().centralWidget();
+        QLabel* label = Control(QStringLiteral("lblLevel_%1").arg(rung));
+        // The bar's right end, past every caption, down its rows; its last row lies under the
+        // next rung's first, except on the bottom rung.
+        const int rows = rung == 14 ? label->height() : label->height() - 1;
+        auto colourDown = [&](const QImage& shot) -> QColor {
+            const qreal dpr = shot.devicePixelRatio();
+            const QColor top = shot.pixelColor(QPoint(label->geometry().right() - 2, label->y()) * dpr);
+            for (int y = 0; y < rows; ++y) {
+                const QPoint at(label->geometry().right() - 2, label->y() + y);
+                if (shot.pixelColor(at * dpr) != top)
+                    return QColor(); // not one colour: no bar
+            }
+            return top;
+        };
+        // The sweep is held, so that only this test lights and darkens the rung.
+        Form().Timer()->stop();
+        Form().SetLevelBackColour(rung, Colour::Navy);
+        QCOMPARE(colourDown(client->grab().toImage()), Rgb(0, 0, 64));
+        Form().SetLevelBackColour(rung, Colour::Red);
+        QCOMPARE(colourDown(client->grab().toImage()), Rgb(255, 0, 0));
+        Form().SetLevelBackColour(rung, Colour::Navy);
+        QCOMPARE(colourDown(client->grab().toImage()), Rgb(0, 0, 64));
     }
 
     void callInNumberHasGroupsOfOneThreeOneThreeAndThreeDigits()
