@@ -4,12 +4,15 @@
 #include "application.h"
 
 #include "accessiblefactory.h"
+#include "dialogpresenter.h"
 #include "form1.h"
+#include "game.h"
 #include "gameicon.h"
 #include "interfacefont.h"
 #include "module1.h"
 #include "openingpreparation.h"
 #include "qtstartupdialogs.h"
+#include "timerticks.h"
 
 #include <QApplication>
 
@@ -36,7 +39,13 @@ int RunGame(QApplication& app, Random& random)
     if (!Module1Main(dialogs, strNickname))
         return 0;
     preparation.Finish();
-    Form1 form(random, strNickname);
+    // The window shows its boxes as the game's message dialogs and ticks on its own timer; the game
+    // plays on the window with the run's chance and nickname. The game goes before the window.
+    DialogPresenter boxes;
+    TimerTicks ticks;
+    Form1 form(boxes, ticks);
+    Game game(form, random, strNickname);
+    form.Load(game);
     form.show();
     // The player has just typed into our own dialog, so the keyboard moves on to the game window.
     form.activateWindow();

@@ -4,15 +4,9 @@
 #include "module1.h"
 
 #include "startupdialogs.h"
+#include "texts.h"
 
 namespace yamanero {
-
-std::string NicknamePrompt()
-{
-    const std::string cr(1, kLineBreak);
-    return "This is a registration requirement for all contestants. Incomplete name entry means disqualification " + cr
-        + "from playing the game and will automatically terminate the program." + cr + cr + "Enter your nickname: ";
-}
 
 bool IsNicknameAccepted(const std::string& nickname)
 {
@@ -22,10 +16,10 @@ bool IsNicknameAccepted(const std::string& nickname)
 
 bool Module1Main(StartupDialogs& dialogs, std::string& strNickname)
 {
-    strNickname = dialogs.InputBox(NicknamePrompt(), "Yamanero");
+    strNickname = dialogs.InputBox(NicknamePrompt(), kTitle);
     if (IsNicknameAccepted(strNickname))
         return true;
-    dialogs.ShowMessage("Sorry, You are disqualified from playing the game.", Buttons::Ok, Icon::None, "");
+    dialogs.ShowMessage(kDisqualifiedText, Buttons::Ok, Icon::None, "");
     return false;
 }
 

@@ -9,9 +9,6 @@ namespace yamanero {
 
 class StartupDialogs;
 
-/// The registration prompt of the nickname dialog, lines broken by the message line break.
-std::string NicknamePrompt();
-
 /// True when a nickname may play: at least one character other than a space.
 bool IsNicknameAccepted(const std::string& nickname);
 

@@ -10,27 +10,12 @@
 #include "texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace yamanero {
 
 namespace {
-
-/// A message's lines joined by the game's line break.
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        if (&line != lines.begin())
-            text += kLineBreak;
-        text += line;
-    }
-    return text;
-}
-
-const char* const kTitle = "Yamanero";
-const char* const kFinalTitle = "Yamanero.";
 
 /// Capital letters for a choice caption: a..z become A..Z, everything else stays.
 std::string UpperCase(std::string text)
@@ -106,7 +91,7 @@ void Game::Initialize()
     state_.blnCheckOffered = false;
     view_.SetQuestionText(WelcomeText());
     view_.SetLevelBackColour(0, Colour::Navy);
-    view_.SetTotalText("0");
+    view_.SetTotalText(kNoTotal);
     LoadQstnAns();
     state_.intQuestionNo = static_cast<std::int16_t>(RandomInt(random_, 0, 9));
     state_.intSweepRung = RungOfLevel(0);
@@ -245,7 +230,7 @@ void Game::lblChoices_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (state_.dblTotalWin >= 10000) {
-        if (view_.ShowMessage("Is that your final answer?", Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
+        if (view_.ShowMessage(kFinalAnswerText, Buttons::YesNo, Icon::None, kTitle) != Answer::Yes) {
             view_.SetChoiceColour(index, Colour::Orange);
             return;
         }
@@ -263,10 +248,9 @@ void Game::ProcessAnswer(bool blnright)
     if (blnright) {
         EditTotalScore(RungOfLevel(s.intLevel));
         if (s.intLevel < kRungCount - 1) {
-            view_.ShowMessage("Tama!" + CheckWinningTotal(), Buttons::Ok, Icon::Information, kTitle);
+            view_.ShowMessage(RightAnswerText(CheckWinningTotal()), Buttons::Ok, Icon::Information, kTitle);
         } else {
-            AskToPlayAgain(Lines({"Congratulations! You just won the jackpot prize of P2000000. Thank you for joining ",
-                                  "Yamanero. Do you want to play again?"}));
+            AskToPlayAgain(JackpotText());
             return;
         }
         random_.Randomize();
@@ -294,14 +278,10 @@ void Game::ProcessAnswer(bool blnright)
             rightCaption = view_.ChoiceText(i);
     }
 
-    if (s.dblTotalWin >= 10000) {
-        AskToPlayAgain(Lines({"Mali! Ang tamang sagot ay " + rightCaption + ". Hindi bale, nag-uwi ka naman ng P"
-                                  + takeHome + ".00! Thank you for joining 'Yamanero'",
-                              "Do you want to play again?"}));
-    } else {
-        AskToPlayAgain("Bokya! Ang tamang sagot ay " + rightCaption
-                       + ". Thank you for joining Yamanero. Do you want to play again?");
-    }
+    if (s.dblTotalWin >= 10000)
+        AskToPlayAgain(WrongWithPrizeText(rightCaption, takeHome));
+    else
+        AskToPlayAgain(WrongWithNothingText(rightCaption));
 }
 
 void Game::EditTotalScore(int intlevelno)
@@ -313,9 +293,9 @@ void Game::EditTotalScore(int intlevelno)
 std::string Game::CheckWinningTotal() const
 {
     if (state_.dblTotalWin == 10000)
-        return " You are guarranteed P10000.";
+        return GuaranteeText("10000");
     if (state_.dblTotalWin == 100000)
-        return " You are guarranteed P100000.";
+        return GuaranteeText("100000");
     return "";
 }
 
@@ -324,16 +304,11 @@ int Game::OfferCheck(int intv)
     if (intv != RungOfLevel(state_.intLevel))
         return 0;
     const std::string amount = MoneyText(state_.dblTotalWin);
-    const Answer take = view_.ShowMessage("Rovelio: Eto ang check na naghahalagang P" + amount
-                                              + ".00, kukuhain mo na ang tseke or not?",
-                                          Buttons::YesNo, Icon::None, kTitle);
+    const Answer take = view_.ShowMessage(CheckOfferText(amount), Buttons::YesNo, Icon::None, kTitle);
     state_.blnCheckOffered = true;
     if (take != Answer::Yes)
         return 0;
-    AskToPlayAgain(Lines({"Congratulations! You just won P" + amount
-                              + ".00. Thank you for joining 'Yamanero'! So guys, remember, we are all stuarts of "
-                                "God, so please, please TAKE CARE OF OUR ENVIRONMENT! Babay!",
-                          "Do you want to play again?"}));
+    AskToPlayAgain(CheckTakenText(amount));
     return 1;
 }
 
@@ -345,12 +320,11 @@ void Game::lblCross_Click(int index)
     if (closed_ || !state_.blnPlaying)
         return;
     if (!view_.CrossText(index).empty()) {
-        view_.ShowMessage("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!", Buttons::Ok,
-                          Icon::Information, "Babala");
+        view_.ShowMessage(kLifelineUsedText, Buttons::Ok, Icon::Information, kLifelineUsedTitle);
         return;
     }
     // Marked before it runs, so the X is already up behind the lifeline's own box.
-    view_.SetCrossText(index, "X");
+    view_.SetCrossText(index, kUsedMarker);
     switch (index) {
     case 0:
         FiftyFifty();
@@ -369,7 +343,7 @@ void Game::lblCross_Click(int index)
 void Game::FiftyFifty()
 {
     int hidden = 0;
-    view_.ShowMessage("OK, computer alisin ang dalawang mali!", Buttons::Ok, Icon::Information, "50-50");
+    view_.ShowMessage(kFiftyFiftyText, Buttons::Ok, Icon::Information, kFiftyFiftyTitle);
     for (int i = 0; i < 4; ++i) {
         if (view_.ChoiceTag(i) != state_.strRightAnswer && hidden < 2) {
             view_.SetChoiceVisible(i, false);
@@ -385,17 +359,7 @@ void Game::AskTheAudience()
     const int b = static_cast<int>(std::floor((100 - a) * random_.Rnd()));
     const int c = static_cast<int>(std::floor((100 - a - b) * random_.Rnd()));
     const int d = 100 - a - b - c;
-    const std::string indent(13, ' ');
-    const std::string text = Lines({
-        "Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang tanong.",
-        "",
-        "Survey says  ",
-        indent + "A: " + std::to_string(a) + "%",
-        indent + "B: " + std::to_string(b) + "%",
-        indent + "C: " + std::to_string(c) + "%",
-        indent + "D: " + std::to_string(d) + "%",
-    });
-    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Ask The Audience");
+    view_.ShowMessage(AudiencePollText(a, b, c, d), Buttons::Ok, Icon::Information, kAudienceTitle);
 }
 
 void Game::PhoneAFriend()
@@ -412,23 +376,12 @@ void Game::PhoneAFriend()
 
     const std::string current = view_.LevelTag(RungOfLevel(s.intLevel));
     const std::string next
-        = s.intLevel < kRungCount - 1 ? " papunta sa P" + view_.LevelTag(RungOfLevel(s.intLevel + 1)) : "";
-    const std::string& n = strNickname_;
-    const std::string text = Lines({
-        "Rovelio: Hello, Good Evening! Si Rovelio Vantosa eto ng Yamanero.",
-        "Kasama ko ngayon si " + n + " at kinakailangan niya ang iyong tulong. Nasa level P" + current,
-        " na siya" + next + ". Ang susunod na maririnig mong boses ay boses ni " + n + ". " + n + "?",
-        "",
-        n + ": Ang tanong, " + s.strQuestions[s.intLevel][s.intQuestionNo],
-        view_.ChoiceText(0) + " " + view_.ChoiceText(1) + " " + view_.ChoiceText(2) + " " + view_.ChoiceText(3),
-        "",
-        "Friend: I think it's " + letter + ".",
-        "",
-        n + ": Are you sure? ",
-        "",
-        "Friend: I'm " + std::to_string(confidence) + "% sure.",
-    });
-    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "Phone A Friend");
+        = s.intLevel < kRungCount - 1 ? FriendNextRungText(view_.LevelTag(RungOfLevel(s.intLevel + 1))) : "";
+    const std::array<std::string, 4> captions{view_.ChoiceText(0), view_.ChoiceText(1), view_.ChoiceText(2),
+                                              view_.ChoiceText(3)};
+    const std::string text = PhoneCallText(strNickname_, current, next, s.strQuestions[s.intLevel][s.intQuestionNo],
+                                           captions, letter, confidence);
+    view_.ShowMessage(text, Buttons::Ok, Icon::Information, kFriendTitle);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,31 +399,14 @@ void Game::mnuAcknowledgment_Click()
 {
     if (closed_)
         return;
-    const std::string text = Lines({
-        "The author would like to extend his utmost gratitude to the following persons:",
-        "",
-        "To the keeper of a local trivia website, for the many Filipino trivia questions it supplied, and ",
-        "To a fellow quiz enthusiast, for more interesting trivia questions and ",
-        "inspiring me to make this beta application possible.",
-    });
-    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
+    view_.ShowMessage(AcknowledgmentText(), Buttons::Ok, Icon::Information, kAboutTitle);
 }
 
 void Game::mnuAuthor_Click()
 {
     if (closed_)
         return;
-    const std::string text = Lines({
-        "Yamanero Game Application - Version 1",
-        "",
-        "This game was written and programmed by the Yamanero developers.",
-        // Both addresses come from the build (cmake/Identity.cmake).
-        std::string("E-mail: ") + YAMANERO_MAIL,
-        std::string(17, ' ') + YAMANERO_AUTHOR_MAIL,
-        "",
-        std::string(40, ' ') + "2026",
-    });
-    view_.ShowMessage(text, Buttons::Ok, Icon::Information, "About The Author");
+    view_.ShowMessage(AboutTheAuthorText(), Buttons::Ok, Icon::Information, kAboutTitle);
 }
 
 } // namespace yamanero

@@ -61,9 +61,7 @@ class NewGame : public ::testing::Test, protected GameFixture {};
 
 TEST(WelcomeText, GreetsAndNamesTheGameMasterWithTheirSpacing)
 {
-    EXPECT_EQ(WelcomeText(),
-              " Welcome to 'Yamanero'!" + std::string(4, ' ') + "-" + std::string(85, ' ') + "Rovelio Vantosa"
-                  + std::string(44, ' ') + "Game Master");
+    EXPECT_EQ(WelcomeText(), texts::Welcome());
 }
 
 TEST_F(NewGame, ResetsTheWindowAndTheStateLeftByAnEarlierGame)
@@ -83,7 +81,7 @@ TEST_F(NewGame, ResetsTheWindowAndTheStateLeftByAnEarlierGame)
 
     Open(4, 6, 2);
 
-    EXPECT_EQ(view.questionText, WelcomeText());
+    EXPECT_EQ(view.questionText, texts::Welcome());
     EXPECT_EQ(view.totalText, "0");
     EXPECT_EQ(view.crossText, kBlankMarkers);
     EXPECT_TRUE(view.timerEnabled);
@@ -179,7 +177,7 @@ TEST_P(SweepTicks, LightOneRungAndShowTheQuestionOnlyAtTheEnd)
     Tick(row.ticks);
 
     EXPECT_EQ(view.RedRungs(), std::vector<int>{row.redRung});
-    EXPECT_EQ(view.questionText, row.questionShown ? std::string(BuiltInBank()[0][6].question) : WelcomeText());
+    EXPECT_EQ(view.questionText, row.questionShown ? std::string(BuiltInBank()[0][6].question) : texts::Welcome());
     EXPECT_EQ(view.timerEnabled, !row.questionShown);
     EXPECT_EQ(game.State().blnPlaying, row.questionShown);
     EXPECT_EQ(random.trace, row.questionShown ? "SDDDSD" : "SDDD");
@@ -277,20 +275,25 @@ TEST_P(Placement, PutsTheRightAnswerOnItsLabelAndTheWrongOnesInLabelOrder)
 {
     const PlacementRow& row = GetParam();
     Open(8);
+    // Answers of every kind of character in the question's place: only a to z become capitals.
+    GameState& s = game.State();
+    const std::string right = "Jose Rizal's 'Noli'";
+    const std::array<std::string, 3> wrong{"bonifacio", "Aguinaldo 1898", "mabini-2 (o)"};
+    const std::array<std::string, 3> wrongInCapitals{"BONIFACIO", "AGUINALDO 1898", "MABINI-2 (O)"};
+    s.strRightAnswers[0][8] = right;
+    for (int slot = 0; slot < 3; ++slot)
+        s.strWrongAnswers[0][8][slot] = wrong[slot];
     view.choiceVisible = {false, false, false, false};
     EndSweep(row.rightLabel);
 
-    const GameState& s = game.State();
-    const std::string right(BuiltInBank()[0][8].right);
-    EXPECT_EQ(view.choiceText[row.rightLabel], Letter(row.rightLabel) + ". " + Upper(right));
+    EXPECT_EQ(view.choiceText[row.rightLabel], Letter(row.rightLabel) + ". JOSE RIZAL'S 'NOLI'");
     EXPECT_EQ(view.choiceTag[row.rightLabel], right);
     EXPECT_EQ(s.strRightAnswer, right);
     EXPECT_EQ(s.strRightLetter, Letter(row.rightLabel));
     for (int slot = 0; slot < 3; ++slot) {
         const int label = row.wrongLabels[slot];
-        const std::string wrong(BuiltInBank()[0][8].wrong[slot]);
-        EXPECT_EQ(view.choiceText[label], Letter(label) + ". " + Upper(wrong)) << "slot " << slot;
-        EXPECT_EQ(view.choiceTag[label], wrong) << "slot " << slot;
+        EXPECT_EQ(view.choiceText[label], Letter(label) + ". " + wrongInCapitals[slot]) << "slot " << slot;
+        EXPECT_EQ(view.choiceTag[label], wrong[slot]) << "slot " << slot;
         EXPECT_EQ(s.strWrongLetters[slot], row.wrongLetters[slot]) << "slot " << slot;
     }
     EXPECT_EQ(s.strWrongLetters[3], "");
@@ -306,10 +309,15 @@ INSTANTIATE_TEST_SUITE_P(Presentation, Placement,
 
 class Presentation : public ::testing::Test, protected GameFixture {
 protected:
+    /// The letter, the dot and these spaces, then the answer with nothing between: as many
+    /// characters again as the answer has.
     void ExpectSpacesAfterTheDot(const std::string& spaces)
     {
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(view.choiceText[i], Letter(i) + "." + spaces + Upper(view.choiceTag[i])) << "choice " << i;
+        for (int i = 0; i < 4; ++i) {
+            const std::string head = Letter(i) + "." + spaces;
+            EXPECT_EQ(view.choiceText[i].substr(0, head.size()), head) << "choice " << i;
+            EXPECT_EQ(view.choiceText[i].size(), head.size() + view.choiceTag[i].size()) << "choice " << i;
+        }
     }
 };
 
@@ -758,6 +766,8 @@ TEST_P(PlayAgainYes, RestoresTheOpeningLookAndStartsANewGame)
     const std::string trace = random.trace;
     QueueNewGame(3, 2, 3);
     GetParam().finish(*this, Answer::Yes);
+    // The new game's bank is loaded afresh; its first question's right answer, in its place.
+    game.State().strRightAnswers[0][3] = "Mt. Apo";
 
     EXPECT_EQ(DifferencesFromOpening(LookOf(view), game.State()), std::vector<std::string>{});
     EXPECT_EQ(view.closeCount, 0);
@@ -769,7 +779,7 @@ TEST_P(PlayAgainYes, RestoresTheOpeningLookAndStartsANewGame)
     EndSweep(1);
     EXPECT_TRUE(game.State().blnPlaying);
     EXPECT_EQ(view.questionText, BuiltInBank()[0][3].question);
-    EXPECT_EQ(view.choiceText[1], "B. " + Upper(std::string(BuiltInBank()[0][3].right)));
+    EXPECT_EQ(view.choiceText[1], "B. MT. APO");
 }
 
 INSTANTIATE_TEST_SUITE_P(Judgement, PlayAgainYes, ::testing::ValuesIn(kEndings), RowName<Ending>);

@@ -10,6 +10,7 @@
 #include "scriptedrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
+#include "windowevent.h"
 
 #include <gtest/gtest.h>
 
@@ -37,34 +38,36 @@ struct StormWindow {
     Game game;
 };
 
-void Deliver(const StormEvent& event, Game& game)
+/// What the window reports of a player's move, each event handed to the game as the window hands
+/// it: a click on a choice is its press and then its click; a release outside a choice and a
+/// press on a marker report nothing.
+void Play(const StormEvent& event, Game& game)
 {
     switch (event.move) {
     case StormMove::ClickChoice:
-        game.lblChoices_MouseDown(event.index);
-        game.lblChoices_Click(event.index);
+        Deliver(game, WindowEvent::ChoicePressed, event.index);
+        Deliver(game, WindowEvent::ChoiceClicked, event.index);
         break;
     case StormMove::PressChoice:
-        game.lblChoices_MouseDown(event.index);
+        Deliver(game, WindowEvent::ChoicePressed, event.index);
         break;
     case StormMove::ReleaseInside:
-        game.lblChoices_Click(event.index);
+        Deliver(game, WindowEvent::ChoiceClicked, event.index);
         break;
     case StormMove::ReleaseOutside:
     case StormMove::PressMarker:
-        // The window reports neither: a release outside is no click, and markers take clicks only.
         break;
     case StormMove::ClickMarker:
-        game.lblCross_Click(event.index);
+        Deliver(game, WindowEvent::MarkerClicked, event.index);
         break;
     case StormMove::Tick:
-        game.Timer1_Timer();
+        Deliver(game, WindowEvent::Tick);
         break;
     case StormMove::Acknowledgment:
-        game.mnuAcknowledgment_Click();
+        Deliver(game, WindowEvent::Acknowledgment);
         break;
     case StormMove::AboutTheAuthor:
-        game.mnuAuthor_Click();
+        Deliver(game, WindowEvent::AboutTheAuthor);
         break;
     }
 }
@@ -87,7 +90,7 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
         Game& game = window->game;
         check.NewWindow();
         check.Before(LookOf(view), game.State(), false);
-        game.Form_Load();
+        Deliver(game, WindowEvent::Load);
         std::string broken = check.After(LookOf(view), game.State(), game.Closed(), view.boxes);
         ASSERT_EQ(broken, "") << "seed " << seed << ", window " << windows << " on load";
 
@@ -97,7 +100,7 @@ TEST_P(LogicStorm, KeepsEveryRuleAfterEveryEventAndReachesEveryBox)
             check.Before(before, game.State(), game.Closed());
             view.boxes.clear();
             const StormEvent event = player.Next(before, game.State());
-            Deliver(event, game);
+            Play(event, game);
             ++events;
             broken = check.After(LookOf(view), game.State(), game.Closed(), view.boxes);
             if (broken.empty() && !CanShowBox(event.move) && !view.boxes.empty())

@@ -4,16 +4,19 @@
 #include "form1.h"
 
 #include "announcer.h"
+#include "boxpresenter.h"
 #include "displaytext.h"
+#include "game.h"
 #include "gameicon.h"
 #include "grouplabel.h"
 #include "ladder.h"
-#include "messagedialog.h"
 #include "openinglabels.h"
 #include "ownframe.h"
 #include "qtcolour.h"
 #include "runglabel.h"
 #include "stage.h"
+#include "ticksource.h"
+#include "windowevent.h"
 #include "windowframe.h"
 
 #include <QAction>
@@ -43,19 +46,22 @@ const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the
 
 } // namespace
 
-template <typename Handler> void Form1::Dispatch(Handler handler)
+void Form1::Dispatch(WindowEvent event, int index)
 {
     // A handler may open modal boxes, whose own event loops deliver further events; only the
-    // end of the outermost event shows what the player now faces.
+    // end of the outermost event shows what the player now faces. Before the load event there is
+    // no game to hand it to.
+    if (!game_)
+        return;
     ++dispatching_;
-    handler();
+    Deliver(*game_, event, index);
     if (--dispatching_ == 0)
         AnnounceChanges();
 }
 
-Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
+Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     : QMainWindow(parent)
-    , game_(*this, random, strNickname)
+    , boxes_(boxes)
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
@@ -80,19 +86,23 @@ Form1::Form1(Random& random, const std::string& strNickname, QWidget* parent)
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(150);
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    ticks.Drive(*Timer1, [this] {
         // The rest of a tick that a box interrupted is over: from here on the ticks come at the
         // whole interval again (setting it on the running timer counts from now).
         if (resumeInterval_ > 0)
             Timer1->setInterval(std::exchange(resumeInterval_, 0));
-        Dispatch([this] { game_.Timer1_Timer(); });
+        Dispatch(WindowEvent::Tick);
     });
     Timer1->start();
 
     CentreOnScreen(this);
+}
 
-    // The load event: the first game is set up before the window is first painted.
-    game_.Form_Load();
+void Form1::Load(Game& game)
+{
+    game_ = &game;
+    // The first game is set up before the window is first painted.
+    Deliver(*game_, WindowEvent::Load);
 }
 
 QLabel* Form1::AddLabel(QLabel* label, const OpeningLabel& entry)
@@ -123,9 +133,9 @@ void Form1::BuildControls()
             auto* label = new GroupLabel(i, stage_);
             AddLabel(label, entry);
             connect(label, &GroupLabel::Pressed, this,
-                    [this](int index) { Dispatch([this, index] { game_.lblChoices_MouseDown(index); }); });
+                    [this](int index) { Dispatch(WindowEvent::ChoicePressed, index); });
             connect(label, &GroupLabel::Clicked, this,
-                    [this](int index) { Dispatch([this, index] { game_.lblChoices_Click(index); }); });
+                    [this](int index) { Dispatch(WindowEvent::ChoiceClicked, index); });
             lblChoices[i] = label;
             break;
         }
@@ -134,7 +144,7 @@ void Form1::BuildControls()
             AddLabel(label, entry);
             label->setAccessibleName(QString::fromLatin1(kLifelineNames[i]));
             connect(label, &GroupLabel::Clicked, this,
-                    [this](int index) { Dispatch([this, index] { game_.lblCross_Click(index); }); });
+                    [this](int index) { Dispatch(WindowEvent::MarkerClicked, index); });
             lblCross[i] = label;
             UpdateCrossDescription(i);
             break;
@@ -176,19 +186,18 @@ void Form1::BuildMenus()
     mnuexit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuexit->setObjectName("mnuexit");
     mnuexit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(mnuexit, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuexit_Click(); }); });
+    connect(mnuexit, &QAction::triggered, this, [this] { Dispatch(WindowEvent::Exit); });
 
     QMenu* mnuAbout = menuBar()->addMenu(QStringLiteral("&About"));
     mnuAbout->setObjectName("mnuAbout");
     mnuAcknowledgment = mnuAbout->addAction(QStringLiteral("A&cknowledgment"));
     mnuAcknowledgment->setObjectName("mnuAcknowledgment");
     mnuAcknowledgment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    connect(mnuAcknowledgment, &QAction::triggered, this,
-            [this] { Dispatch([this] { game_.mnuAcknowledgment_Click(); }); });
+    connect(mnuAcknowledgment, &QAction::triggered, this, [this] { Dispatch(WindowEvent::Acknowledgment); });
     mnuAuthor = mnuAbout->addAction(QStringLiteral("About the Au&thor"));
     mnuAuthor->setObjectName("mnuAuthor");
     mnuAuthor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    connect(mnuAuthor, &QAction::triggered, this, [this] { Dispatch([this] { game_.mnuAuthor_Click(); }); });
+    connect(mnuAuthor, &QAction::triggered, this, [this] { Dispatch(WindowEvent::AboutTheAuthor); });
 }
 
 void Form1::UpdateCrossDescription(int i)
@@ -201,12 +210,12 @@ void Form1::AnnounceChanges()
 {
     // Only a question that waits for its answer is announced: not during the sweep, and not once
     // the window is closing.
-    if (game_.Closed() || Timer1->isActive() || !game_.State().blnPlaying || !(questionChanged_ || choicesChanged_))
+    if (game_->Closed() || Timer1->isActive() || !game_->State().blnPlaying || !(questionChanged_ || choicesChanged_))
         return;
     QStringList lines;
     if (questionChanged_) {
         // The lit rung is the one of the question's level.
-        lines << lblLevel[RungOfLevel(game_.State().intLevel)]->text();
+        lines << lblLevel[RungOfLevel(game_->State().intLevel)]->text();
         lines << lblQuestion->text();
     }
     // The choices as they stand on screen: after fifty-fifty, the two that are left.
@@ -295,7 +304,7 @@ void Form1::SetTimerEnabled(bool enabled)
 Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     HoldTimer();
-    const Answer answer = MessageDialog::Show(this, text, buttons, icon, title);
+    const Answer answer = boxes_.Present({this, text, buttons, icon, title});
     ReleaseTimer();
     return answer;
 }
@@ -319,7 +328,7 @@ void Form1::HoldTimer()
 
 void Form1::ReleaseTimer()
 {
-    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_.Closed())
+    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_->Closed())
         return;
     resumeInterval_ = heldInterval_;
     Timer1->start(heldTickLeft_);

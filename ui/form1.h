@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "game.h"
 #include "gameview.h"
 
 #include <QMainWindow>
@@ -17,21 +16,27 @@ class QTimer;
 namespace yamanero {
 
 class Announcer;
+class BoxPresenter;
+class Game;
 class GroupLabel;
 struct OpeningLabel;
-class Random;
 class Stage;
+class TickSource;
+enum class WindowEvent;
 
 /// The game window: the painted set with its labels, menus and timer. It holds no game logic of
-/// its own; it shows what the game sets and hands every event to the game.
+/// its own; it shows what the game sets and hands every event to the game. Its boxes go through
+/// the box presenter, and the ticks of its timer come from the tick source; both must outlive it.
 class Form1 : public QMainWindow, public GameView {
     Q_OBJECT
 public:
-    /// strNickname must outlive the window: the game reads it whenever a message names the player.
-    Form1(Random& random, const std::string& strNickname, QWidget* parent = nullptr);
-    Form1(Random& random, const std::string&& strNickname, QWidget* parent = nullptr) = delete;
+    Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent = nullptr);
 
-    Game& GetGame() { return game_; }
+    /// The load event: from here on the window's events go to game, which must outlive the window
+    /// or be its last user, and the first game is set up before the window is first shown.
+    void Load(Game& game);
+
+    Game& GetGame() { return *game_; }
     QTimer* Timer() const { return Timer1; }
 
     // GameView
@@ -54,7 +59,7 @@ public:
 private:
     /// Hands one event of the window to the game; once the outermost one is done, tells a screen
     /// reader what it changed.
-    template <typename Handler> void Dispatch(Handler handler);
+    void Dispatch(WindowEvent event, int index = -1);
     void AnnounceChanges();
     void BuildControls();
     void BuildMenus();
@@ -81,7 +86,8 @@ private:
     QAction* mnuAcknowledgment = nullptr;
     QAction* mnuAuthor = nullptr;
 
-    Game game_;
+    BoxPresenter& boxes_;
+    Game* game_ = nullptr;
 
     int dispatching_ = 0;
     int boxesUp_ = 0;

@@ -4,7 +4,7 @@
 #include "boxcatalogue.h"
 
 #include "boxtexts.h"
-#include "ladder.h"
+#include "prizes.h"
 
 #include <algorithm>
 #include <vector>
@@ -164,7 +164,7 @@ bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string
 {
     const Look& look = box.look;
     const std::string& total = look.totalText;
-    const double value = ValueOfText(total);
+    const double value = ValueOf(total);
     std::vector<std::string> slots;
 
     // The captions that name the right answer after a wrong one: their answer matches, any case.
@@ -236,12 +236,12 @@ bool BoxCatalogue::PhoneCallFits(const AskedBox& box) const
     if (rung < 0 || look.crossText[1] != "X")
         return false;
     const std::string& n = nickname_;
-    const std::string next = rung > 0 ? " papunta sa P" + std::string(kLadder[rung - 1].valueText) : "";
+    const std::string next = rung > 0 ? " papunta sa P" + std::string(kRungValues[rung - 1]) : "";
     // The table's call with a mark where the letter and the number go, cut at the marks.
     const std::string letterMark(1, '\x01');
     const std::string numberMark(1, '\x02');
-    const std::string call = texts::PhoneCall(n, std::string(kLadder[rung].valueText), next, look.questionText,
-                                              look.choiceText, letterMark, numberMark);
+    const std::string call
+        = texts::PhoneCall(n, kRungValues[rung], next, look.questionText, look.choiceText, letterMark, numberMark);
     const std::size_t letterAt = call.find(letterMark);
     const std::size_t numberAt = call.find(numberMark);
     std::vector<std::string> slots;

@@ -73,9 +73,9 @@ BoxOnScreen ModalAnswerer::Read(MessageDialog* box)
     return seen;
 }
 
-void ModalAnswerer::Press(const QString& buttonText, std::function<void()> whileUp)
+void ModalAnswerer::OnBox(std::function<void(MessageDialog*)> act)
 {
-    Then([this, buttonText, whileUp](QWidget* modal) {
+    Then([this, act](QWidget* modal) {
         MessageDialog* box = BoxOf(modal);
         if (!box) {
             unexpected_ << QStringLiteral("not a message box: %1").arg(modal->metaObject()->className());
@@ -83,6 +83,13 @@ void ModalAnswerer::Press(const QString& buttonText, std::function<void()> while
             return;
         }
         seen_.push_back(Read(box));
+        act(box);
+    });
+}
+
+void ModalAnswerer::Press(const QString& buttonText, std::function<void()> whileUp)
+{
+    OnBox([this, buttonText, whileUp](MessageDialog* box) {
         if (whileUp)
             whileUp();
         if (!Click(box, buttonText)) {
@@ -90,6 +97,11 @@ void ModalAnswerer::Press(const QString& buttonText, std::function<void()> while
             box->reject();
         }
     });
+}
+
+void ModalAnswerer::PressEscape()
+{
+    OnBox([](MessageDialog* box) { QTest::keyClick(box, Qt::Key_Escape); });
 }
 
 bool ModalAnswerer::Click(MessageDialog* box, const QString& buttonText)
@@ -157,25 +169,32 @@ void ModalAnswerer::Unexpected(QWidget* modal, const QString& why)
         modal->close();
 }
 
+bool ModalAnswerer::AskedOf(const BoxOnScreen& seen, AskedBox* asked)
+{
+    if (seen.buttons == QStringList{QStringLiteral("OK")})
+        asked->buttons = Buttons::Ok;
+    else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")})
+        asked->buttons = Buttons::YesNo;
+    else
+        return false;
+    asked->text = FromDisplay(seen.text);
+    asked->title = seen.title.toStdString();
+    asked->icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
+    return true;
+}
+
 void ModalAnswerer::Choose(QWidget* modal)
 {
     MessageDialog* shown = BoxOf(modal);
     const BoxOnScreen seen = shown ? Read(shown) : BoxOnScreen{};
-    AskedBox box;
-    if (seen.buttons == QStringList{QStringLiteral("OK")}) {
-        box.buttons = Buttons::Ok;
-    } else if (seen.buttons == QStringList{QStringLiteral("No"), QStringLiteral("Yes")}) {
-        box.buttons = Buttons::YesNo;
-    } else {
+    AskedBox box{};
+    if (!AskedOf(seen, &box)) {
         Unexpected(
             modal,
             QStringLiteral("%1 \"%2\" with buttons %3")
                 .arg(modal->metaObject()->className(), modal->windowTitle(), seen.buttons.join(QLatin1Char(','))));
         return;
     }
-    box.text = FromDisplay(seen.text);
-    box.title = seen.title.toStdString();
-    box.icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
     box.look = look_();
     box.answer = choose_(box);
     boxes_.push_back(box);

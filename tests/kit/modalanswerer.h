@@ -57,6 +57,8 @@ public:
     void Then(Step step) { steps_.push_back(std::move(step)); }
     /// Reads the next message box into Seen() and presses the button with this text.
     void Press(const QString& buttonText, std::function<void()> whileUp = {});
+    /// Reads the next message box into Seen() and presses Escape on it.
+    void PressEscape();
     /// Types into the nickname dialog and presses OK, or cancels it.
     void TypeNickname(const QString& text);
     void CancelNickname();
@@ -78,8 +80,13 @@ public:
     static BoxOnScreen Read(MessageDialog* box);
     /// Clicks the box's button with this text, as the player's mouse would; false if it has none.
     static bool Click(MessageDialog* box, const QString& buttonText);
+    /// The box as the game asked for it, read back from what it showed: its text with the game's
+    /// line breaks, OK or Yes and No (false if it showed other buttons), its title and icon.
+    static bool AskedOf(const BoxOnScreen& seen, AskedBox* asked);
 
 private:
+    /// Reads the next message box into Seen(), then acts on it.
+    void OnBox(std::function<void(MessageDialog*)> act);
     void Poll();
     void Choose(QWidget* modal);
     void Unexpected(QWidget* modal, const QString& why);

@@ -3,20 +3,25 @@
 
 #include "openinglook.h"
 
+namespace yamanero::test::texts {
+
+std::string Welcome()
+{
+    const auto spaces = [](std::size_t n) { return std::string(n, ' '); };
+    // In this order: one space; "Welcome to 'Yamanero'!"; four spaces; a hyphen; 85 spaces; the
+    // host's name; 44 spaces; "Game Master".
+    return spaces(1) + "Welcome to 'Yamanero'!" + spaces(4) + "-" + spaces(85) + "Rovelio Vantosa" + spaces(44)
+        + "Game Master";
+}
+
+} // namespace yamanero::test::texts
+
 namespace yamanero::test {
-
-namespace {
-
-/// The welcome, its spaces counted out as the question label shows it between games.
-const std::string kWelcome = " Welcome to 'Yamanero'!" + std::string(4, ' ') + "-" + std::string(85, ' ')
-    + "Rovelio Vantosa" + std::string(44, ' ') + "Game Master";
-
-} // namespace
 
 std::vector<std::string> DifferencesFromOpening(const Look& look, const GameState& state)
 {
     std::vector<std::string> differences;
-    if (look.questionText != kWelcome)
+    if (look.questionText != texts::Welcome())
         differences.push_back("question \"" + look.questionText + "\"");
     for (int i = 0; i < 4; ++i) {
         const std::string letter(1, static_cast<char>('A' + i));

@@ -9,6 +9,14 @@
 #include <string>
 #include <vector>
 
+/// What the question label shows between games, written out from the game's rules rather than
+/// taken from the game.
+namespace yamanero::test::texts {
+
+std::string Welcome();
+
+} // namespace yamanero::test::texts
+
 namespace yamanero::test {
 
 /// What differs from the look a new game opens with, before its sweep has lit a rung: the welcome

@@ -7,13 +7,14 @@
 // and the last, as "game <n> rss_kib <kib>", for the benchmark to read; it judges no figure.
 // Exit status 0 only when every game started as it should.
 
+#include "dialogpresenter.h"
 #include "form1.h"
 #include "game.h"
+#include "handticks.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
 #include "scriptedrandom.h"
-#include "texts.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -69,12 +70,13 @@ class Soak {
 public:
     Soak()
         : random_(Seeding{20261222})
-        , form_(random_, nickname_)
+        , form_(boxes_, ticks_)
+        , game_(form_, random_, nickname_)
         , driver_(form_)
         , answerer_([this] { return driver_.LookNow(); }, [this](const AskedBox& box) { return AnswerTo(box); })
     {
-        // The soak runs the timer's handler itself, so it never waits 4.5 s for a sweep.
-        form_.Timer()->setInterval(24 * 60 * 60 * 1000);
+        // The real boxes, but the ticks by hand, so that the soak never waits 4.5 s for a sweep.
+        form_.Load(game_);
         form_.show();
     }
 
@@ -83,7 +85,7 @@ public:
     /// Empty when the window shows a new game's opening look, else what differs.
     std::vector<std::string> CheckOpening()
     {
-        std::vector<std::string> differences = DifferencesFromOpening(driver_.LookNow(), form_.GetGame().State());
+        std::vector<std::string> differences = DifferencesFromOpening(driver_.LookNow(), game_.State());
         if (!form_.isVisible())
             differences.push_back("window closed");
         return differences;
@@ -94,9 +96,8 @@ public:
     {
         plan_ = PlanFor(game);
         answerer_.Clear();
-        Game& g = form_.GetGame();
-        for (int tick = 0; tick < 30 && form_.Timer()->isActive(); ++tick)
-            g.Timer1_Timer();
+        Game& g = game_;
+        ticks_.Tick(30);
         if (!g.State().blnPlaying || form_.Timer()->isActive())
             return "the sweep did not end in 30 ticks";
         if (plan_.lifelines) {
@@ -127,7 +128,7 @@ private:
     {
         const Look look = driver_.LookNow();
         for (int i = 0; i < 4; ++i) {
-            if (look.choiceVisible[i] && (look.choiceTag[i] == form_.GetGame().State().strRightAnswer) == right)
+            if (look.choiceVisible[i] && (look.choiceTag[i] == game_.State().strRightAnswer) == right)
                 return i;
         }
         return -1;
@@ -162,7 +163,10 @@ private:
 
     ScriptedRandom random_;
     std::string nickname_ = "Soak";
+    DialogPresenter boxes_;
+    HandTicks ticks_;
     Form1 form_;
+    Game game_;
     WindowDriver driver_;
     ModalAnswerer answerer_;
     Plan plan_;

@@ -25,16 +25,6 @@ inline auto ScalarsOf(const GameState& s)
                       s.blnCheckOffered);
 }
 
-/// Capital letters the way a choice caption shows them: a..z only.
-inline std::string Upper(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 /// One game on a fake window with scripted chance, and the moves a contestant makes.
 class GameFixture {
 public:

@@ -3,12 +3,27 @@
 
 #include "stormcheck.h"
 
-#include "ladder.h"
-#include "texts.h"
+#include "openinglook.h"
+#include "prizes.h"
+#include "questionbank.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace yamanero::test {
+
+namespace {
+
+/// A choice's answer in capitals: the C library's own upper-casing, which in the C locale turns a
+/// to z into A to Z and leaves every other character as it is.
+std::string Capitals(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
 
 StormCheck::StormCheck(const std::string& nickname)
     : catalogue_(nickname)
@@ -118,11 +133,11 @@ std::string StormCheck::CheckOpenWindow(const Look& look, const GameState& s) co
 
     const std::string& total = look.totalText;
     const bool onLadder
-        = std::any_of(kLadder.begin(), kLadder.end(), [&](const Rung& rung) { return rung.valueText == total; });
+        = std::any_of(kRungValues.begin(), kRungValues.end(), [&](const char* value) { return value == total; });
     if (total != "0" && !onLadder)
         return "the total shows \"" + total + "\"";
-    if (s.dblTotalWin != ValueOfText(total))
-        return "dblTotalWin is " + MoneyText(s.dblTotalWin) + " but the total shows " + total;
+    if (s.dblTotalWin != ValueOf(total))
+        return "dblTotalWin is " + std::to_string(s.dblTotalWin) + " but the total shows " + total;
 
     int hidden = 0;
     for (int i = 0; i < 4; ++i) {
@@ -141,10 +156,10 @@ std::string StormCheck::CheckOpenWindow(const Look& look, const GameState& s) co
         // The sweep of a new game: the opening look with the timer on.
         if (!look.timerEnabled)
             return "the timer is off during the sweep";
-        if (look.questionText != WelcomeText())
+        if (look.questionText != texts::Welcome())
             return "the sweep runs under a question";
         for (int i = 0; i < 4; ++i) {
-            if (look.choiceText[i] != kBareChoiceCaptions[i])
+            if (look.choiceText[i] != std::string(1, static_cast<char>('A' + i)) + ".")
                 return "choice " + std::to_string(i) + " shows \"" + look.choiceText[i] + "\" during the sweep";
         }
         if (total != "0")
@@ -157,18 +172,17 @@ std::string StormCheck::CheckOpenWindow(const Look& look, const GameState& s) co
         return "intLevel is " + std::to_string(s.intLevel);
     if (look.timerEnabled)
         return "the timer runs while a question waits";
-    if (red != std::vector<int>{RungOfLevel(s.intLevel)})
+    if (red != std::vector<int>{RungShowing(s.intLevel)})
         return "the red rung is not the rung of level " + std::to_string(s.intLevel);
-    const std::string expectedTotal
-        = s.intLevel == 0 ? "0" : std::string(kLadder[RungOfLevel(s.intLevel - 1)].valueText);
+    const std::string expectedTotal = s.intLevel == 0 ? "0" : std::string(kRungValues[RungShowing(s.intLevel - 1)]);
     if (total != expectedTotal)
         return "the total is " + total + " on level " + std::to_string(s.intLevel);
-    if (look.questionText != s.strQuestions[s.intLevel][s.intQuestionNo])
+    if (look.questionText != BuiltInBank()[s.intLevel][s.intQuestionNo].question)
         return "the question on screen is not the one of level " + std::to_string(s.intLevel);
     bool rightShown = false;
     for (int i = 0; i < 4; ++i) {
         const std::string head = std::string(1, static_cast<char>('A' + i)) + (s.intLevel == 0 ? ". " : ".  ");
-        if (look.choiceText[i] != head + Upper(look.choiceTag[i]))
+        if (look.choiceText[i] != head + Capitals(look.choiceTag[i]))
             return "choice " + std::to_string(i) + " shows \"" + look.choiceText[i] + "\"";
         if (look.choiceTag[i] == s.strRightAnswer) {
             if (!look.choiceVisible[i])

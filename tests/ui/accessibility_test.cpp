@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "game.h"
 #include "gamewindow.h"
+#include "grouplabel.h"
 #include "messagedialog.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
@@ -25,6 +26,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -193,6 +195,35 @@ private slots:
         CheckNothingUnexpected();
         QVERIFY(!Form().isVisible());
         QCOMPARE(heard.size(), qsizetype(1));
+    }
+
+    // On the real box: the deferred press must find it up, in its own event loop.
+    void screenReaderPressOnAMarkerReturnsBeforeItsBoxOpens()
+    {
+        WaitForTheSweep();
+        auto* marker = Form().findChild<GroupLabel*>("lblCross_2");
+        QAccessibleInterface* markerIface = QAccessible::queryAccessibleInterface(marker);
+        QCOMPARE(markerIface->role(), QAccessible::Button);
+        markerIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Back from the call with no box up and the lifeline not yet started.
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(marker->text(), QString());
+        window_->answerer.Press(QStringLiteral("OK"));
+        QTRY_COMPARE(window_->answerer.Seen().size(), std::size_t(1));
+        QCOMPARE(window_->answerer.Seen().front().title, QStringLiteral("Ask The Audience"));
+        QCOMPARE(marker->text(), QStringLiteral("X"));
+        QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
+
+        // A press made just before a box opens finds the box up when its turn comes: it does nothing.
+        auto* choice = Form().findChild<GroupLabel*>("lblChoices_0");
+        QSignalSpy pressed(choice, &GroupLabel::Pressed);
+        QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        // The box stays up a moment, long enough for the deferred press to find it there.
+        window_->answerer.Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
+        Form().findChild<QAction*>("mnuAuthor")->trigger();
+        QTest::qWait(20);
+        QCOMPARE(pressed.count(), 0);
     }
 
     void aMessageBoxIsAnAlertWhoseWholeTextLabelsTheFocusedButton_data()

@@ -5,7 +5,10 @@
 // on a 1280 x 1024 screen: each is accepted or refused as start-up rules, shows in the call as it
 // was typed, and every box keeps its buttons on the screen however long the name.
 
+#include "dialogpresenter.h"
 #include "form1.h"
+#include "game.h"
+#include "handticks.h"
 #include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
@@ -26,16 +29,18 @@ using namespace yamanero;
 
 namespace {
 
-/// The window with every box the game asks for written down, as the game wrote it.
-class RecordingForm : public Form1 {
+/// The real boxes, with every one the window asks for written down, as the game wrote it.
+class RecordingPresenter : public BoxPresenter {
 public:
-    using Form1::Form1;
-    Answer ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override
+    Answer Present(const BoxRequest& box) override
     {
-        asked.push_back(text);
-        return Form1::ShowMessage(text, buttons, icon, title);
+        asked.push_back(box.text);
+        return real_.Present(box);
     }
     std::vector<std::string> asked;
+
+private:
+    DialogPresenter real_;
 };
 
 /// How a box stood on the screen while it was up.
@@ -165,12 +170,15 @@ private slots:
 
         test::ScriptedRandom random;
         random.SetFallback(0.0);
-        RecordingForm form(random, strNickname);
+        RecordingPresenter boxes;
+        test::HandTicks ticks;
+        Form1 form(boxes, ticks);
+        Game game(form, random, strNickname);
+        form.Load(game);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (int tick = 0; tick < 30; ++tick)
-            form.GetGame().Timer1_Timer();
-        QVERIFY(form.GetGame().State().blnPlaying);
+        ticks.Tick(30);
+        QVERIFY(game.State().blnPlaying);
 
         QString shown;
         Placement call;
@@ -188,11 +196,11 @@ private slots:
         test::WindowDriver(form).ClickAt(marker);
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(form.asked.size(), std::size_t(1));
+        QCOMPARE(boxes.asked.size(), std::size_t(1));
 
         // The game's own text unchanged, its line breaks shown as line breaks; a carriage return
         // typed in the name breaks the line the same way.
-        QCOMPARE(shown, QString::fromStdString(form.asked.front()).replace(QChar('\r'), QChar('\n')));
+        QCOMPARE(shown, QString::fromStdString(boxes.asked.front()).replace(QChar('\r'), QChar('\n')));
         QString name = typed;
         name.replace(QChar('\r'), QChar('\n'));
         QVERIFY(shown.contains(QChar('\n') + name + QStringLiteral(": Ang tanong, ")));

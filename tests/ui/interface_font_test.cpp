@@ -8,10 +8,10 @@
 
 #include "application.h"
 #include "form1.h"
+#include "gamewindow.h"
 #include "interfacefont.h"
 #include "messagedialog.h"
 #include "offscreen.h"
-#include "scriptedrandom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -71,10 +71,9 @@ private slots:
     // What the player reads: the menu bar, the nickname dialog and a box.
     void everyWidgetThePlayerReadsIsProportional()
     {
-        test::ScriptedRandom random;
-        random.SetFallback(0.5);
         const std::string nickname = "Ana";
-        Form1 form(random, nickname);
+        test::PlannedWindow window(nickname);
+        Form1& form = window.form;
         QVERIFY2(!FixedPitch(form.menuBar()->font()), qPrintable(Resolved(form.menuBar()->font())));
 
         QInputDialog nicknameDialog;

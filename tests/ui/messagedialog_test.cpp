@@ -7,7 +7,10 @@
 // nothing is selected.
 
 #include "accessiblefactory.h"
+#include "dialogpresenter.h"
 #include "form1.h"
+#include "game.h"
+#include "handticks.h"
 #include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
@@ -275,11 +278,14 @@ private slots:
         test::ScriptedRandom random;
         random.SetFallback(0.0);
         const std::string nickname = "Juan";
-        Form1 form(random, nickname);
+        DialogPresenter boxes;
+        test::HandTicks ticks;
+        Form1 form(boxes, ticks);
+        Game game(form, random, nickname);
+        form.Load(game);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (int tick = 0; tick < 30; ++tick)
-            form.GetGame().Timer1_Timer();
+        ticks.Tick(30);
         test::WindowDriver player(form);
         for (int won = 0; won < 5; ++won) {
             CompareThenPress(QStringLiteral("OK"), &form);
@@ -293,7 +299,7 @@ private slots:
         CheckAnswered();
         QCOMPARE(answerer_->Seen().size(), std::size_t(0)); // every box was read here instead
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("\n\n"))));
-        QCOMPARE(form.GetGame().State().intLevel, 6);
+        QCOMPARE(game.State().intLevel, 6);
         QCOMPARE(QString::fromStdString(form.CrossText(1)), QStringLiteral("X"));
     }
 

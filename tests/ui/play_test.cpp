@@ -1,16 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Playing on the real window: presses and releases on the real labels, the real modal boxes read
-// and answered, the lifeline markers, the check offer, and the menu commands.
+// Playing on the real window: presses and releases on the real labels, the boxes the game asks
+// for answered from a plan, the lifeline markers, the check offer, and the menu commands. Where a
+// box's own keys or its closing count (Escape, the keyboard handed back), the real box is read
+// and answered instead.
 
+#include "boxtexts.h"
 #include "form1.h"
 #include "game.h"
 #include "gamewindow.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
-#include "scriptedrandom.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -25,33 +27,105 @@ class PlayTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::GameWindow> window_;
     std::string nickname_ = " <b>Juan</b> ";
+    std::unique_ptr<test::PlannedWindow> window_;
+    /// The window on the real boxes and timer, for the tests that open it instead.
+    std::unique_ptr<test::GameWindow> real_;
 
-    Form1& Form() { return window_->form; }
-    GameState& State() { return window_->form.GetGame().State(); }
-    QLabel* Label(const QString& name) { return window_->form.findChild<QLabel*>(name); }
+    /// The window on the real boxes and timer in place of the planned one, shown and active.
+    void OpenRealWindow()
+    {
+        window_.reset();
+        real_ = std::make_unique<test::GameWindow>(nickname_);
+        real_->form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&real_->form));
+        real_->form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&real_->form));
+    }
+    Form1& Form() { return real_ ? real_->form : window_->form; }
+    Game& TheGame() { return real_ ? real_->game : window_->game; }
+    GameState& State() { return TheGame().State(); }
+    test::WindowDriver& Player() { return real_ ? real_->player : window_->player; }
+    QLabel* Label(const QString& name) { return Form().findChild<QLabel*>(name); }
     QLabel* Choice(int i) { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
     QLabel* Marker(int i) { return Label(QStringLiteral("lblCross_%1").arg(i)); }
     QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-    /// The sweep's thirty ticks, without waiting 4.5 seconds for them.
+    /// The sweep's thirty ticks, without waiting 4.5 seconds for them: by hand, or on the real
+    /// timer made faster.
     void FinishSweep()
     {
-        for (int tick = 0; tick < 30 && !State().blnPlaying; ++tick)
-            Form().GetGame().Timer1_Timer();
+        if (real_) {
+            Form().Timer()->setInterval(1);
+            QTRY_VERIFY_WITH_TIMEOUT(State().blnPlaying, 5000);
+        } else {
+            window_->FinishSweep();
+        }
         QVERIFY(State().blnPlaying);
     }
+    /// The next box is answered with this button.
+    void Plan(Answer answer, std::function<void()> whileUp = {})
+    {
+        if (!real_) {
+            window_->boxes.Press(answer, std::move(whileUp));
+            return;
+        }
+        real_->answerer.Press(answer == Answer::Yes      ? QStringLiteral("Yes")
+                                  : answer == Answer::No ? QStringLiteral("No")
+                                                         : QStringLiteral("OK"),
+                              std::move(whileUp));
+    }
     /// The player's mouse at the label's place on the window.
-    void Click(QLabel* label) { window_->player.ClickAt(label); }
+    void Click(QLabel* label) { Player().ClickAt(label); }
     /// With every draw 0 the right answer is always on A.
     void AnswerRight() { Click(Choice(0)); }
     void CheckNothingUnexpected()
     {
-        QVERIFY2(window_->answerer.Unexpected().isEmpty(), qPrintable(window_->answerer.Unexpected().join('\n')));
-        QCOMPARE(window_->answerer.Pending(), 0);
+        if (real_) {
+            QVERIFY2(real_->answerer.Unexpected().isEmpty(), qPrintable(real_->answerer.Unexpected().join('\n')));
+            QCOMPARE(real_->answerer.Pending(), 0);
+            return;
+        }
+        const std::vector<std::string>& unexpected = window_->boxes.Unexpected();
+        QVERIFY2(unexpected.empty(), unexpected.empty() ? "" : unexpected.front().c_str());
+        QCOMPARE(window_->boxes.Pending(), 0);
     }
-    const test::BoxOnScreen& LastBox() { return window_->answerer.Seen().back(); }
+    /// Every box asked so far, as the game asked for it.
+    std::vector<test::AskedBox> Boxes()
+    {
+        if (!real_)
+            return {window_->boxes.Boxes().begin(), window_->boxes.Boxes().end()};
+        std::vector<test::AskedBox> boxes;
+        for (const test::BoxOnScreen& seen : real_->answerer.Seen()) {
+            test::AskedBox asked{};
+            if (!test::ModalAnswerer::AskedOf(seen, &asked))
+                asked.title = "(buttons " + seen.buttons.join(QLatin1Char(',')).toStdString() + ")";
+            boxes.push_back(asked);
+        }
+        return boxes;
+    }
+    test::AskedBox LastBox()
+    {
+        const std::vector<test::AskedBox> boxes = Boxes();
+        return boxes.empty() ? test::AskedBox{} : boxes.back();
+    }
+    /// The box asked, as text, title, buttons and icon, for comparing with the rules' box.
+    static QString Described(const test::AskedBox& box)
+    {
+        return QStringLiteral("\"%1\" titled \"%2\", %3, %4")
+            .arg(QString::fromStdString(box.text), QString::fromStdString(box.title),
+                 box.buttons == Buttons::Ok ? QStringLiteral("OK") : QStringLiteral("Yes and No"),
+                 box.icon == Icon::Information ? QStringLiteral("information icon") : QStringLiteral("no icon"));
+    }
+    static QString Described(const std::string& text, const std::string& title, Buttons buttons, Icon icon)
+    {
+        test::AskedBox box{};
+        box.text = text;
+        box.title = title;
+        box.buttons = buttons;
+        box.icon = icon;
+        return Described(box);
+    }
 
 public:
     /// Before Qt starts: the offscreen platform when none is set.
@@ -62,30 +136,33 @@ private slots:
 
     void init()
     {
-        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_ = std::make_unique<test::PlannedWindow>(nickname_);
         window_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
         window_->form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window_->form));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup()
+    {
+        window_.reset();
+        real_.reset();
+    }
 
     void rightAnswerShowsTamaWithTheNewTotalThenTheNextQuestion()
     {
         FinishSweep();
         const QString first = Label("lblQuestion")->text();
         QString totalWhileUp, questionWhileUp;
-        window_->answerer.Press(QStringLiteral("OK"), [&] {
+        Plan(Answer::Ok, [&] {
             totalWhileUp = Label("lblTotalWin")->text();
             questionWhileUp = Label("lblQuestion")->text();
         });
         AnswerRight();
         CheckNothingUnexpected();
-        QCOMPARE(LastBox().text, QStringLiteral("Tama!"));
-        QCOMPARE(LastBox().title, QStringLiteral("Yamanero"));
-        QCOMPARE(LastBox().buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(LastBox().format, Qt::PlainText);
+        QCOMPARE(Described(LastBox()),
+                 Described(test::texts::RightAnswer("1000"), "Yamanero", Buttons::Ok, Icon::Information));
+        // The box is modal to the game window.
+        QCOMPARE(window_->boxes.Last().behind, &Form());
         QCOMPARE(totalWhileUp, QStringLiteral("1000"));
         QCOMPARE(questionWhileUp, first);
         QCOMPARE(State().intLevel, 1);
@@ -99,58 +176,51 @@ private slots:
     {
         QTest::addColumn<bool>("escape");
         QTest::newRow("No") << false;
+        // Escape on the real box: it closes the box, which answers No.
         QTest::newRow("Escape") << true;
     }
 
     void finalAnswerQuestionFromTenThousandAndNoOrEscapeKeepsTheQuestionOpen()
     {
         QFETCH(bool, escape);
+        if (escape)
+            OpenRealWindow();
         FinishSweep();
         for (int level = 0; level < 5; ++level) {
-            window_->answerer.Press(QStringLiteral("OK"));
+            Plan(Answer::Ok);
             AnswerRight();
         }
         CheckNothingUnexpected();
-        QCOMPARE(window_->answerer.Seen()[4].text, QStringLiteral("Tama! You are guarranteed P10000."));
+        QCOMPARE(Boxes().size(), std::size_t(5));
+        QCOMPARE(Boxes()[4].text, test::texts::RightAnswer("10000"));
         QCOMPARE(Label("lblTotalWin")->text(), QStringLiteral("10000"));
         const QString question = Label("lblQuestion")->text();
         if (escape) {
-            window_->answerer.Then([this](QWidget* modal) {
-                window_->answerer.Read(test::ModalAnswerer::BoxOf(modal));
-                QTest::keyClick(modal, Qt::Key_Escape);
-            });
+            real_->answerer.PressEscape();
         } else {
-            window_->answerer.Press(QStringLiteral("No"));
+            Plan(Answer::No);
         }
         Click(Choice(1));
         CheckNothingUnexpected();
-        if (!escape) {
-            QCOMPARE(LastBox().text, QStringLiteral("Is that your final answer?"));
-            QCOMPARE(LastBox().title, QStringLiteral("Yamanero"));
-            QCOMPARE(LastBox().buttons, (QStringList{"No", "Yes"}));
-            QCOMPARE(LastBox().icon, QMessageBox::NoIcon);
-        }
+        QCOMPARE(Described(LastBox()), Described(test::texts::FinalAnswer(), "Yamanero", Buttons::YesNo, Icon::None));
         QCOMPARE(TextColour(Choice(1)), QColor(255, 128, 0));
         QCOMPARE(Label("lblQuestion")->text(), question);
         QCOMPARE(State().intLevel, 5);
         QVERIFY(Form().isVisible());
     }
-
     void eachMarkerShowsXWhileItsBoxIsUpAndWarnsOnASecondUse()
     {
         FinishSweep();
         QStringList markersWhileUp;
         auto markers = [this] { return Marker(0)->text() + Marker(1)->text() + Marker(2)->text(); };
         QList<bool> visibleWhileUp;
-        window_->answerer.Press(QStringLiteral("OK"), [&] {
+        Plan(Answer::Ok, [&] {
             markersWhileUp << markers();
             for (int i = 0; i < 4; ++i)
                 visibleWhileUp << Choice(i)->isVisible();
         });
         Click(Marker(0));
-        QCOMPARE(LastBox().text, QStringLiteral("OK, computer alisin ang dalawang mali!"));
-        QCOMPARE(LastBox().title, QStringLiteral("50-50"));
-        QCOMPARE(LastBox().icon, QMessageBox::Information);
+        QCOMPARE(Described(LastBox()), Described(test::texts::FiftyFifty(), "50-50", Buttons::Ok, Icon::Information));
         QCOMPARE(visibleWhileUp, (QList<bool>{true, true, true, true})); // hidden only after OK
         // The right answer is on A: B and C go, A and D stay.
         QVERIFY(Choice(0)->isVisible());
@@ -158,29 +228,30 @@ private slots:
         QVERIFY(!Choice(2)->isVisible());
         QVERIFY(Choice(3)->isVisible());
 
-        window_->answerer.Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
+        Plan(Answer::Ok, [&] { markersWhileUp << markers(); });
         Click(Marker(1));
-        QCOMPARE(LastBox().title, QStringLiteral("Phone A Friend"));
-        QCOMPARE(LastBox().format, Qt::PlainText);
+        QCOMPARE(LastBox().title, std::string("Phone A Friend"));
+        QCOMPARE(LastBox().buttons, Buttons::Ok);
+        QCOMPARE(LastBox().icon, Icon::Information);
         // The nickname shows exactly as typed, markup and spaces included.
-        QVERIFY(LastBox().text.contains(QStringLiteral("Kasama ko ngayon si  <b>Juan</b>  at kinakailangan")));
-        QVERIFY(LastBox().text.contains(QStringLiteral("\n <b>Juan</b> : Are you sure? \n")));
-        QCOMPARE(LastBox().text.count(QLatin1Char('\n')), 11);
+        const std::string call = LastBox().text;
+        QVERIFY(call.find("Kasama ko ngayon si  <b>Juan</b>  at kinakailangan") != std::string::npos);
+        QVERIFY(call.find("\r <b>Juan</b> : Are you sure? \r") != std::string::npos);
+        QCOMPARE(test::LinesOf(call).size(), std::size_t(12));
 
-        window_->answerer.Press(QStringLiteral("OK"), [&] { markersWhileUp << markers(); });
+        Plan(Answer::Ok, [&] { markersWhileUp << markers(); });
         Click(Marker(2));
-        QCOMPARE(LastBox().title, QStringLiteral("Ask The Audience"));
-        QVERIFY(LastBox().text.startsWith(QStringLiteral("Ok! Audience, hawakan ninyo ang inyong mga keypads at "
-                                                         "sagutin ang tanong.\n\nSurvey says  \n             A: ")));
+        QCOMPARE(LastBox().title, std::string("Ask The Audience"));
+        QVERIFY(LastBox().text.starts_with("Ok! Audience, hawakan ninyo ang inyong mga keypads at sagutin ang "
+                                           "tanong.\r\rSurvey says  \r             A: "));
         QCOMPARE(markersWhileUp, (QStringList{"X", "XX", "XXX"}));
 
-        window_->answerer.Press(QStringLiteral("OK"));
+        Plan(Answer::Ok);
         Click(Marker(1));
         CheckNothingUnexpected();
-        QCOMPARE(LastBox().text, QStringLiteral("Hindi mo pwedeng gamitin ang isang lifeline na nagamit mo na!"));
-        QCOMPARE(LastBox().title, QStringLiteral("Babala"));
-        QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(window_->answerer.Seen().size(), std::size_t(4));
+        QCOMPARE(Described(LastBox()),
+                 Described(test::texts::LifelineUsed(), "Babala", Buttons::Ok, Icon::Information));
+        QCOMPARE(Boxes().size(), std::size_t(4));
         QCOMPARE(markers(), QStringLiteral("XXX"));
     }
 
@@ -189,8 +260,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             Click(Marker(i));
         Click(Choice(2));
-        QTest::qWait(50);
-        QCOMPARE(window_->answerer.Met(), 0);
+        QCOMPARE(Boxes().size(), std::size_t(0));
         QCOMPARE(Marker(0)->text() + Marker(1)->text() + Marker(2)->text(), QString());
         QCOMPARE(TextColour(Choice(2)), QColor(255, 128, 0));
     }
@@ -200,32 +270,26 @@ private slots:
         State().intCheckRung = 10; // offered on the fifth question
         FinishSweep();
         for (int level = 0; level < 4; ++level) {
-            window_->answerer.Press(QStringLiteral("OK"));
+            Plan(Answer::Ok);
             AnswerRight();
         }
         for (int i = 0; i < 3; ++i) {
-            window_->answerer.Press(QStringLiteral("OK"));
+            Plan(Answer::Ok);
             Click(Marker(i));
         }
-        window_->answerer.Press(QStringLiteral("Yes"));
-        window_->answerer.Press(QStringLiteral("Yes"));
-        window_->player.PressAt(Choice(3));
+        Plan(Answer::Yes);
+        Plan(Answer::Yes);
+        Player().PressAt(Choice(3));
         QCOMPARE(TextColour(Choice(3)), QColor(255, 255, 0));
-        window_->player.ReleaseAt(Choice(3));
+        Player().ReleaseAt(Choice(3));
         CheckNothingUnexpected();
-        const auto& seen = window_->answerer.Seen();
-        const test::BoxOnScreen& offer = seen[seen.size() - 2];
-        QCOMPARE(offer.text,
-                 QStringLiteral("Rovelio: Eto ang check na naghahalagang P5000.00, kukuhain mo na ang tseke or not?"));
-        QCOMPARE(offer.title, QStringLiteral("Yamanero"));
-        QCOMPARE(offer.buttons, (QStringList{"No", "Yes"}));
-        QCOMPARE(LastBox().text,
-                 QStringLiteral("Congratulations! You just won P5000.00. Thank you for joining 'Yamanero'! So guys, "
-                                "remember, we are all stuarts of God, so please, please TAKE CARE OF OUR ENVIRONMENT! "
-                                "Babay!\nDo you want to play again?"));
-        QCOMPARE(LastBox().title, QStringLiteral("Yamanero."));
+        const std::vector<test::AskedBox> boxes = Boxes();
+        QCOMPARE(Described(boxes[boxes.size() - 2]),
+                 Described(test::texts::CheckOffer("5000"), "Yamanero", Buttons::YesNo, Icon::None));
+        QCOMPARE(Described(LastBox()),
+                 Described(test::texts::CheckTaken("5000"), "Yamanero.", Buttons::YesNo, Icon::None));
         // Back to the opening look, the pressed choice orange again, a new sweep under way.
-        const std::vector<std::string> differences = test::DifferencesFromOpening(window_->player.LookNow(), State());
+        const std::vector<std::string> differences = test::DifferencesFromOpening(Player().LookNow(), State());
         QVERIFY2(differences.empty(), differences.empty() ? "" : differences.front().c_str());
         QVERIFY(Form().isVisible());
     }
@@ -233,12 +297,12 @@ private slots:
     void noToPlayAgainClosesTheWindow()
     {
         FinishSweep();
-        window_->answerer.Press(QStringLiteral("No"));
+        Plan(Answer::No);
         Click(Choice(1));
         CheckNothingUnexpected();
-        QVERIFY(LastBox().text.startsWith(QStringLiteral("Bokya! Ang tamang sagot ay A. ")));
+        QVERIFY(LastBox().text.starts_with("Bokya! Ang tamang sagot ay A. "));
         QVERIFY(!Form().isVisible());
-        QVERIFY(Form().GetGame().Closed());
+        QVERIFY(TheGame().Closed());
     }
 
     void exitEndsTheGameAtOnce_data()
@@ -258,62 +322,54 @@ private slots:
         if (duringQuestion)
             FinishSweep();
         if (shortcut)
-            QTest::keyClick(&window_->form, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
         else
             Form().findChild<QAction*>("mnuexit")->trigger();
         QVERIFY(!Form().isVisible());
         QVERIFY(!Form().Timer()->isActive());
-        QTest::qWait(50);
-        QCOMPARE(window_->answerer.Met(), 0);
+        // And no tick comes after it.
+        QCOMPARE(window_->ticks.Tick(), 0);
+        QCOMPARE(Boxes().size(), std::size_t(0));
     }
 
     void aboutBoxesChangeNothing_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("firstLine");
-        QTest::addColumn<int>("lines");
-        QTest::newRow("Acknowledgment, menu") << "mnuAcknowledgment" << 0
-                                              << "The author would like to extend his utmost gratitude to the "
-                                                 "following persons:"
-                                              << 5;
-        QTest::newRow("Acknowledgment, Ctrl+K") << "mnuAcknowledgment" << int(Qt::Key_K)
-                                                << "The author would like to extend his utmost gratitude to the "
-                                                   "following persons:"
-                                                << 5;
-        QTest::newRow("About the Author, menu") << "mnuAuthor" << 0 << "Yamanero Game Application - Version 1" << 7;
-        QTest::newRow("About the Author, Ctrl+A")
-            << "mnuAuthor" << int(Qt::Key_A) << "Yamanero Game Application - Version 1" << 7;
+        QTest::addColumn<bool>("acknowledgment");
+        QTest::newRow("Acknowledgment, menu") << "mnuAcknowledgment" << 0 << true;
+        QTest::newRow("Acknowledgment, Ctrl+K") << "mnuAcknowledgment" << int(Qt::Key_K) << true;
+        QTest::newRow("About the Author, menu") << "mnuAuthor" << 0 << false;
+        QTest::newRow("About the Author, Ctrl+A") << "mnuAuthor" << int(Qt::Key_A) << false;
     }
 
+    // On the real boxes: the shortcuts work after a box because the box hands the keyboard back.
     void aboutBoxesChangeNothing()
     {
         QFETCH(QString, action);
         QFETCH(int, key);
-        QFETCH(QString, firstLine);
-        QFETCH(int, lines);
+        QFETCH(bool, acknowledgment);
+        OpenRealWindow();
         FinishSweep();
-        window_->answerer.Press(QStringLiteral("OK"));
+        Plan(Answer::Ok);
         Click(Marker(0));
         const QString before = Label("lblQuestion")->text() + Choice(0)->text() + Choice(1)->text() + Choice(2)->text()
             + Choice(3)->text() + Marker(0)->text() + Marker(1)->text() + Marker(2)->text()
             + Label("lblTotalWin")->text() + QString::number(Choice(1)->isVisible());
         const int level = State().intLevel;
-        const std::size_t boxesBefore = window_->answerer.Seen().size();
-        window_->answerer.Press(QStringLiteral("OK"));
+        const std::size_t boxesBefore = Boxes().size();
+        Plan(Answer::Ok);
         // After the lifeline's box the window has the keyboard again, by itself.
-        QTRY_VERIFY(window_->form.isActiveWindow());
+        QTRY_VERIFY(Form().isActiveWindow());
         if (key)
-            QTest::keyClick(&window_->form, Qt::Key(key), Qt::ControlModifier);
+            QTest::keyClick(&Form(), Qt::Key(key), Qt::ControlModifier);
         else
             Form().findChild<QAction*>(action)->trigger();
         CheckNothingUnexpected();
-        QCOMPARE(window_->answerer.Seen().size(), boxesBefore + 1);
-        QCOMPARE(LastBox().title, QStringLiteral("About The Author"));
-        QCOMPARE(LastBox().icon, QMessageBox::Information);
-        QCOMPARE(LastBox().buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(LastBox().text.split(QLatin1Char('\n')).first(), firstLine);
-        QCOMPARE(LastBox().text.split(QLatin1Char('\n')).size(), lines);
+        QCOMPARE(Boxes().size(), boxesBefore + 1);
+        QCOMPARE(Described(LastBox()),
+                 Described(acknowledgment ? test::texts::Acknowledgment() : test::texts::AboutTheAuthor(),
+                           "About The Author", Buttons::Ok, Icon::Information));
         const QString after = Label("lblQuestion")->text() + Choice(0)->text() + Choice(1)->text() + Choice(2)->text()
             + Choice(3)->text() + Marker(0)->text() + Marker(1)->text() + Marker(2)->text()
             + Label("lblTotalWin")->text() + QString::number(Choice(1)->isVisible());

@@ -7,8 +7,8 @@
 
 #include "colour.h"
 #include "form1.h"
+#include "gamewindow.h"
 #include "offscreen.h"
-#include "scriptedrandom.h"
 
 #include <QImage>
 #include <QLabel>
@@ -35,9 +35,10 @@ class ScreenshotTest : public QObject {
 private:
     QTemporaryDir dir_;
     QImage picture_;
-    test::ScriptedRandom random_;
     std::string nickname_ = "Juan";
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<test::PlannedWindow> window_;
+
+    Form1& Form() { return window_->form; }
 
 public:
     /// Before Qt starts: the offscreen platform when none is set.
@@ -56,14 +57,13 @@ private slots:
         QVERIFY(picture_.load(out, "PNG"));
 
         // A window of our own, only to know where its controls are.
-        random_.SetFallback(0);
-        form_ = std::make_unique<Form1>(random_, nickname_);
+        window_ = std::make_unique<test::PlannedWindow>(nickname_);
     }
 
     void ThePictureIsTheWholeWindowMenuBarIncluded()
     {
-        QCOMPARE(picture_.size(), form_->size());
-        QVERIFY(form_->menuWidget() && form_->menuWidget()->height() > 0);
+        QCOMPARE(picture_.size(), Form().size());
+        QVERIFY(Form().menuWidget() && Form().menuWidget()->height() > 0);
     }
 
     void TheLadderShowsFourQuestionsWon_data()
@@ -80,10 +80,10 @@ private slots:
     {
         QFETCH(int, rung);
         QFETCH(Colour, colour);
-        auto* label = form_->findChild<QLabel*>(QStringLiteral("lblLevel_%1").arg(rung));
+        auto* label = Form().findChild<QLabel*>(QStringLiteral("lblLevel_%1").arg(rung));
         QVERIFY(label);
         // The right end of the rung, past its caption: only the rung's own colour is there.
-        const QPoint at = label->mapTo(form_.get(), QPoint(label->width() - 3, label->height() / 2));
+        const QPoint at = label->mapTo(&Form(), QPoint(label->width() - 3, label->height() / 2));
         QCOMPARE(picture_.pixelColor(at), ToQColor(colour));
     }
 };

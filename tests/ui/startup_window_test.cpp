@@ -12,6 +12,7 @@
 #include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "texts.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -209,12 +210,11 @@ private slots:
             answerer.Press(QStringLiteral("Yes"));
             click(b); // wrong: play again
             log << (question->text() == welcome ? "welcome back" : "no welcome") << a->text();
-            // The new game's sweep is running on the real timer; one real sweep is enough, so
-            // this one is ticked through by hand.
+            // The new game's sweep is running on the real timer; one sweep at its own pace is
+            // enough, so this one runs faster.
             QVERIFY(form.Timer()->isActive());
-            for (int tick = 0; tick < 30 && !form.GetGame().State().blnPlaying; ++tick)
-                form.GetGame().Timer1_Timer();
-            QVERIFY(form.GetGame().State().blnPlaying);
+            form.Timer()->setInterval(1);
+            QTRY_VERIFY_WITH_TIMEOUT(form.GetGame().State().blnPlaying, 5000);
             answerer.Press(QStringLiteral("No"));
             click(b); // wrong again: No ends the program
         });

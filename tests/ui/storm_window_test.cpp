@@ -6,9 +6,11 @@
 // runs; the About commands through their actions; every real box answered at random. After each
 // event the same rules as on the fake window, read back from the widgets.
 
+#include "dialogpresenter.h"
 #include "form1.h"
 #include "game.h"
 #include "gamefixture.h"
+#include "handticks.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "scriptedrandom.h"
@@ -42,7 +44,7 @@ std::string Printed(const Look& look)
 
 /// Delivers one event the way the player would. Returns false when it aimed at a hidden choice,
 /// which the window must pass over.
-bool Deliver(const StormEvent& event, Form1& form, WindowDriver& driver)
+bool Deliver(const StormEvent& event, Form1& form, HandTicks& ticks, WindowDriver& driver)
 {
     const bool hiddenChoice = event.index >= 0 && event.move != StormMove::ClickMarker
         && event.move != StormMove::PressMarker && driver.Choice(event.index)->isHidden();
@@ -67,9 +69,9 @@ bool Deliver(const StormEvent& event, Form1& form, WindowDriver& driver)
         driver.ReleaseAway();
         break;
     case StormMove::Tick:
-        // The player picks a tick only while the timer runs; the handler is the timer's own.
-        if (form.Timer()->isActive())
-            form.GetGame().Timer1_Timer();
+        // The player picks a tick only while the timer runs; it goes through the window's own
+        // handler of the timer's ticks.
+        ticks.Tick();
         break;
     case StormMove::Acknowledgment:
         form.findChild<QAction*>(QStringLiteral("mnuAcknowledgment"))->trigger();
@@ -110,16 +112,18 @@ private slots:
         int passedOver = 0;
         while (events < kEvents) {
             ScriptedRandom random(Seeding{seed * 7919u + static_cast<std::uint32_t>(++windows)});
-            Form1 form(random, nickname);
-            // The storm ticks the timer itself: a timer that never fires on its own keeps the
-            // storm the same for the same seed, and isActive() still says whether it runs.
-            form.Timer()->setInterval(24 * 60 * 60 * 1000);
+            // The real boxes, and the ticks by the storm's hand: a timer that never ticks on its own
+            // keeps the storm the same for the same seed.
+            DialogPresenter boxes;
+            HandTicks ticks;
+            Form1 form(boxes, ticks);
+            Game game(form, random, nickname);
+            form.Load(game);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             WindowDriver driver(form);
             ModalAnswerer answerer([&] { return driver.LookNow(); },
                                    [&](const AskedBox& box) { return player.AnswerTo(box); });
-            Game& game = form.GetGame();
             check.NewWindow();
             check.Before(driver.LookNow(), game.State(), false);
             QString broken = QString::fromStdString(check.After(driver.LookNow(), game.State(), game.Closed(), {}));
@@ -133,7 +137,7 @@ private slots:
                 check.Before(before, game.State(), game.Closed());
                 answerer.Clear();
                 const StormEvent event = player.Next(before, game.State());
-                const bool reached = Deliver(event, form, driver);
+                const bool reached = Deliver(event, form, ticks, driver);
                 ++events;
                 const Look after = driver.LookNow();
                 std::string rule = check.After(after, game.State(), game.Closed(), answerer.Boxes());

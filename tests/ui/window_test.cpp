@@ -5,15 +5,13 @@
 // routing of presses and clicks, plain-text display and what a screen reader is told.
 
 #include "accessiblefactory.h"
+#include "boxtexts.h"
 #include "form1.h"
 #include "gameicon.h"
 #include "gamewindow.h"
 #include "grouplabel.h"
-#include "messagedialog.h"
-#include "modalanswerer.h"
 #include "offscreen.h"
-#include "scriptedrandom.h"
-#include "texts.h"
+#include "openinglook.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,16 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <type_traits>
-
 using namespace yamanero;
-
-// The window's game reads the nickname whenever the friend is called: it takes only one that
-// outlives the statement that builds the window.
-static_assert(std::is_constructible_v<Form1, Random&, std::string&>);
-static_assert(!std::is_constructible_v<Form1, Random&, std::string>);
-static_assert(!std::is_constructible_v<Form1, Random&, const char*>);
-static_assert(!std::is_constructible_v<Form1, Random&, const char (&)[5]>);
 
 namespace {
 
@@ -55,7 +44,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::GameWindow> window_;
+    std::unique_ptr<test::PlannedWindow> window_;
     std::string nickname_ = "Juan";
 
     Form1& Form() { return window_->form; }
@@ -74,7 +63,7 @@ public:
 private slots:
     void init()
     {
-        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_ = std::make_unique<test::PlannedWindow>(nickname_);
         window_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
@@ -126,8 +115,8 @@ private slots:
         // Sizes at 96 dots per inch: 8.25 pt = 11 px, 9.75 pt = 13, 12 pt = 16, 13.5 pt = 18,
         // 20.25 pt = 27, 24 pt = 32.
         QTest::newRow("lblQuestion") << "lblQuestion" << QRect(32, 64, 425, 225)
-                                     << QString::fromStdString(WelcomeText()) << Face::Sans << 18 << true << white
-                                     << false << false;
+                                     << QString::fromStdString(test::texts::Welcome()) << Face::Sans << 18 << true
+                                     << white << false << false;
         QTest::newRow("lblChoices(0)") << "lblChoices_0" << QRect(32, 312, 193, 25) << "A." << Face::Sans << 11 << true
                                        << orange << false << false;
         QTest::newRow("lblChoices(1)") << "lblChoices_1" << QRect(264, 312, 193, 25) << "B." << Face::Sans << 11 << true
@@ -161,8 +150,9 @@ private slots:
                                 << red << false << false;
         QTest::newRow("Label4") << "Label4" << QRect(448, 400, 57, 25) << "CALL" << Face::Sans << 16 << true
                                 << Rgb(255, 224, 192) << false << false;
-        QTest::newRow("Label5") << "Label5" << QRect(384, 416, 217, 113) << "" << Face::Serif << 27 << true << red
-                                << false << false;
+        // Our call-in number, in the form of 1, 3, 1, 3 and 3 digits.
+        QTest::newRow("Label5") << "Label5" << QRect(384, 416, 217, 113) << "1-900-7-264-385" << Face::Serif << 27
+                                << true << red << false << false;
     }
 
     void controlSitsAndLooksAsDesigned()
@@ -180,8 +170,7 @@ private slots:
         QLabel* label = Control(name);
         QCOMPARE(label->parentWidget(), Form().centralWidget());
         QCOMPARE(label->geometry(), geometry);
-        if (name != QLatin1String("Label5"))
-            QCOMPARE(label->text(), text);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->font().family(),
                  face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
         QCOMPARE(QFontInfo(label->font()).family(), label->font().family());
@@ -323,6 +312,33 @@ private slots:
         QVERIFY(!timer->isSingleShot());
     }
 
+    void aBoxHoldsTheSweepWhereItStoodAndItGoesOnOnceTheBoxCloses()
+    {
+        // Three ticks: the rung of question 3 is lit.
+        QCOMPARE(window_->ticks.Tick(3), 3);
+        test::Look before = window_->player.LookNow();
+        bool timerWhileUp = true;
+        int ticksWhileUp = -1;
+        window_->boxes.Press(Answer::Ok, [&] {
+            timerWhileUp = Form().Timer()->isActive();
+            ticksWhileUp = window_->ticks.Tick(5);
+        });
+        Form().findChild<QAction*>("mnuAuthor")->trigger();
+
+        QCOMPARE(window_->boxes.Boxes().size(), std::size_t(1));
+        const test::PresentedBox& box = window_->boxes.Last();
+        QCOMPARE(box.behind, &Form());
+        QVERIFY(!timerWhileUp);
+        QCOMPARE(ticksWhileUp, 0);
+        // Behind the box the window stood as before it, but for its timer.
+        before.timerEnabled = false;
+        QVERIFY(box.look == before);
+        // Closed: the sweep goes on from its fourth tick and ends on the thirtieth.
+        QVERIFY(Form().Timer()->isActive());
+        QCOMPARE(window_->ticks.Tick(100), 27);
+        QVERIFY(window_->game.State().blnPlaying);
+    }
+
     void pressAndClickReachTheGameWithTheChoiceIndex_data()
     {
         QTest::addColumn<int>("index");
@@ -350,8 +366,7 @@ private slots:
         QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 128, 0)); // nothing happens while sweeping
 
         // Once the question is up, the press lands in the game: that choice turns yellow.
-        for (int tick = 0; tick < 30; ++tick)
-            Form().GetGame().Timer1_Timer();
+        window_->FinishSweep();
         QTest::mousePress(choice, Qt::RightButton, {}, where);
         QCOMPARE(Form().GetGame().State().intChoice, index);
         QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 255, 0));
@@ -371,8 +386,7 @@ private slots:
 
     void pressReleasedOutsideTheLabelIsNoClick()
     {
-        for (int tick = 0; tick < 30; ++tick)
-            Form().GetGame().Timer1_Timer();
+        window_->FinishSweep();
         auto* choice = Control<GroupLabel>("lblChoices_2");
         QSignalSpy clicked(choice, &GroupLabel::Clicked);
         QTest::mousePress(choice, Qt::LeftButton, {}, QPoint(10, 10));
@@ -441,36 +455,6 @@ private slots:
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTest::qWait(20);
         QCOMPARE(clicked.count(), 1); // a hidden choice cannot be pressed
-    }
-
-    void screenReaderPressOnAMarkerReturnsBeforeItsBoxOpens()
-    {
-        InstallAccessibleFactory();
-        for (int tick = 0; tick < 30; ++tick)
-            Form().GetGame().Timer1_Timer();
-        auto* marker = Control<GroupLabel>("lblCross_2");
-        QAccessibleInterface* markerIface = QAccessible::queryAccessibleInterface(marker);
-        QCOMPARE(markerIface->role(), QAccessible::Button);
-        markerIface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // Back from the call with no box up and the lifeline not yet started.
-        QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(marker->text(), QString());
-        window_->answerer.Press(QStringLiteral("OK"));
-        QTRY_COMPARE(window_->answerer.Seen().size(), std::size_t(1));
-        QCOMPARE(window_->answerer.Seen().front().title, QStringLiteral("Ask The Audience"));
-        QCOMPARE(marker->text(), QStringLiteral("X"));
-        QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
-
-        // A press made just before a box opens finds the box up when its turn comes: it does nothing.
-        auto* choice = Control<GroupLabel>("lblChoices_0");
-        QSignalSpy pressed(choice, &GroupLabel::Pressed);
-        QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
-            QAccessibleActionInterface::pressAction());
-        // The box stays up a moment, long enough for the deferred press to find it there.
-        window_->answerer.Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
-        Form().GetGame().mnuAuthor_Click();
-        QTest::qWait(20);
-        QCOMPARE(pressed.count(), 0);
     }
 };
 

@@ -10,9 +10,11 @@
 // is chosen below, so the moment is the same on every run; only the fonts of the machine differ.
 
 #include "application.h"
+#include "fakepresenter.h"
 #include "form1.h"
+#include "game.h"
 #include "grouplabel.h"
-#include "modalanswerer.h"
+#include "handticks.h"
 #include "scriptedrandom.h"
 #include "windowdriver.h"
 
@@ -48,9 +50,9 @@ std::vector<double> Draws()
     };
 }
 
-yamanero::GroupLabel* RightChoice(yamanero::Form1& form)
+yamanero::GroupLabel* RightChoice(yamanero::Form1& form, const yamanero::Game& game)
 {
-    const QString right = QString::fromStdString(form.GetGame().State().strRightAnswer);
+    const QString right = QString::fromStdString(game.State().strRightAnswer);
     for (int i = 0; i < 4; ++i) {
         auto* label = form.findChild<yamanero::GroupLabel*>(QStringLiteral("lblChoices_%1").arg(i));
         if (label && label->Tag() == right)
@@ -82,48 +84,50 @@ int main(int argc, char* argv[])
     // planned is noticed rather than pictured.
     yamanero::test::ScriptedRandom random(Draws());
     random.SetFallback(0);
-    // The window reads the nickname whenever a message names the player: it lives as long.
+    // The game reads the nickname whenever a message names the player: it lives as long.
     const std::string nickname = "Juan";
-    yamanero::Form1 form(random, nickname);
+    // Every box is answered by its only button, as the player would: the four right answers' and
+    // the audience's. The ticks come by hand, so the picture never waits for the sweep.
+    yamanero::test::FakePresenter boxes;
+    for (int box = 0; box < kQuestionsAnswered + 1; ++box)
+        boxes.Press(yamanero::Answer::Ok);
+    yamanero::test::HandTicks ticks;
+    yamanero::Form1 form(boxes, ticks);
+    yamanero::Game game(form, random, nickname);
+    yamanero::test::WindowDriver player(form);
+    form.Load(game);
 
     // The intro sweep: fifteen ticks up the ladder, fifteen down, and the first question is up.
-    for (int tick = 0; tick < 30; ++tick)
-        form.GetGame().Timer1_Timer();
-    if (!form.GetGame().State().blnPlaying)
+    ticks.Tick(30);
+    if (!game.State().blnPlaying)
         return Fail("the intro sweep did not end in the first question");
 
     form.show();
     QApplication::processEvents();
 
-    // Every box is closed by its only button, as the player would; a box with a choice of
-    // buttons was not planned for: it is sent away unanswered and noted.
-    yamanero::test::WindowDriver driver(form);
-    yamanero::test::ModalAnswerer closer([&] { return driver.LookNow(); },
-                                         [](const yamanero::test::AskedBox&) { return yamanero::Answer::Ok; });
     for (int answered = 0; answered < kQuestionsAnswered; ++answered) {
-        yamanero::GroupLabel* right = RightChoice(form);
+        yamanero::GroupLabel* right = RightChoice(form, game);
         if (!right)
             return Fail("no choice holds the right answer");
-        driver.ClickAt(right);
+        player.ClickAt(right);
     }
     auto* lifeline = form.findChild<yamanero::GroupLabel*>(QStringLiteral("lblCross_%1").arg(kAskTheAudience));
     if (!lifeline)
         return Fail("no ask-the-audience marker");
-    driver.ClickAt(lifeline);
+    player.ClickAt(lifeline);
 
     // The player's finger on the answer: pressed, not yet let go.
-    yamanero::GroupLabel* right = RightChoice(form);
+    yamanero::GroupLabel* right = RightChoice(form, game);
     if (!right)
         return Fail("no choice holds the right answer");
-    driver.PressAt(right);
+    player.PressAt(right);
     QApplication::processEvents();
 
-    if (!closer.Unexpected().isEmpty())
-        return Fail("unplanned: " + closer.Unexpected().join(QStringLiteral("; ")).toStdString());
+    if (!boxes.Unexpected().empty())
+        return Fail("unplanned: " + boxes.Unexpected().front());
     if (random.Unscripted() != 0 || random.Left() != 0)
         return Fail("the game asked for a different number of draws than were chosen");
-    if (form.GetGame().State().intLevel != kQuestionsAnswered
-        || static_cast<int>(closer.Boxes().size()) != kQuestionsAnswered + 1)
+    if (game.State().intLevel != kQuestionsAnswered || boxes.Pending() != 0)
         return Fail("the game did not come to the chosen moment");
 
     const QPixmap picture = form.grab();
