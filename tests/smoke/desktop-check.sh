@@ -35,7 +35,9 @@ state=$(mktemp -d /tmp/yamanero-desktop.XXXXXX)
 pids=""
 cleanup() {
     for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$state"
+    # A helper the compositor started itself may still write its files there for a moment; what is
+    # left then is the testbed's, and tidying up never decides the check's result.
+    rm -rf "$state" 2>/dev/null || { sleep 1; rm -rf "$state" 2>/dev/null || true; }
 }
 trap cleanup EXIT INT TERM
 export HOME="$state/home" XDG_RUNTIME_DIR="$state/runtime" XDG_CONFIG_HOME="$state/config" \
