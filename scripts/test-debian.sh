@@ -95,6 +95,10 @@ accepted_tag() {
             echo "Debian 12's lintian warns when the source has no Priority" ;;
         "P: yamanero source: redundant-rules-requires-root-no-field "*)
             echo "Debian 12's dpkg-buildpackage needs fakeroot without it" ;;
+        # Some releases' lintian reads the game's strings and others do not, so an override would
+        # itself be reported as unused there.
+        "I: yamanero: spelling-error-in-binary guarranteed guaranteed "*)
+            echo "the game shows the safe rungs' text as it stands, spelling and all" ;;
         *) return 1 ;;
     esac
 }
