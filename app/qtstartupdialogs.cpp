@@ -15,7 +15,7 @@ std::string QtStartupDialogs::InputBox(const std::string& prompt, const std::str
 
 Answer QtStartupDialogs::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    return MessageDialog::Show(nullptr, text, buttons, icon, title);
+    return MessageDialog::Show({nullptr, text, buttons, icon, title, FirstButton(buttons)});
 }
 
 } // namespace yamanero

@@ -5,14 +5,21 @@
 
 #include "messenger.h"
 
+#include <optional>
 #include <string>
 
 class QWidget;
 
 namespace yamanero {
 
+/// A box's first button, the one the window's boxes make their default: Yes, or OK.
+constexpr Answer FirstButton(Buttons buttons)
+{
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+}
+
 /// One message box as the window asks for it: the game's text (lines broken by kLineBreak), its
-/// buttons, icon and title, and the window it is modal to.
+/// buttons, icon and title, the window it is modal to, and its default button.
 struct BoxRequest {
     QWidget* behind = nullptr;
     std::string text;
@@ -20,6 +27,9 @@ struct BoxRequest {
     Icon icon = Icon::None;
     /// Empty for a box with no title of its own: the application's default title shows.
     std::string title;
+    /// The button that has the focus as the box opens and that Enter presses; none, or one the box
+    /// does not have: its first button.
+    std::optional<Answer> defaultButton;
 };
 
 /// Whatever shows the window's message boxes: it opens the box, waits for a button and tells

@@ -9,7 +9,7 @@ namespace yamanero {
 
 Answer DialogPresenter::Present(const BoxRequest& box)
 {
-    return MessageDialog::Show(box.behind, box.text, box.buttons, box.icon, box.title);
+    return MessageDialog::Show(box);
 }
 
 } // namespace yamanero

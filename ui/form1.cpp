@@ -304,7 +304,7 @@ void Form1::SetTimerEnabled(bool enabled)
 Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
     HoldTimer();
-    const Answer answer = boxes_.Present({this, text, buttons, icon, title});
+    const Answer answer = boxes_.Present({this, text, buttons, icon, title, FirstButton(buttons)});
     ReleaseTimer();
     return answer;
 }

@@ -67,7 +67,8 @@ int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
 
 } // namespace
 
-MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title)
+MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+                             std::optional<Answer> defaultButton)
     : QDialog(parent)
     , text_(text)
 {
@@ -104,15 +105,18 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     buttonBox_ = new QDialogButtonBox(Qt::Horizontal, this);
     buttonBox_->setObjectName(QStringLiteral("messageButtons"));
     buttonBox_->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    QPushButton* defaultButton = nullptr;
+    QPushButton* firstButton = nullptr;
+    QPushButton* noButton = nullptr;
     if (buttons == Buttons::YesNo) {
-        defaultButton = buttonBox_->addButton(QDialogButtonBox::Yes);
-        buttonBox_->addButton(QDialogButtonBox::No);
+        firstButton = buttonBox_->addButton(QDialogButtonBox::Yes);
+        noButton = buttonBox_->addButton(QDialogButtonBox::No);
     } else {
-        defaultButton = buttonBox_->addButton(QDialogButtonBox::Ok);
+        firstButton = buttonBox_->addButton(QDialogButtonBox::Ok);
     }
-    defaultButton->setDefault(true);
-    defaultButton->setFocus();
+    // Only a Yes/No box has a second button to choose; any other default is the first button.
+    QPushButton* chosen = noButton && defaultButton == Answer::No ? noButton : firstButton;
+    chosen->setDefault(true);
+    chosen->setFocus();
     // A screen reader reads the text as the label of the button that has the focus. Read with the
     // box as an alert, it would be lost whenever the reader takes the box for the window it was
     // already in, as it does when the box opens at once on a click it made itself.
@@ -121,9 +125,9 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
     spoken_ = new QLabel(buttonBox_);
     spoken_->setObjectName(QStringLiteral("messageSpoken"));
     spoken_->setAccessibleName(text_);
-    spoken_->setBuddy(defaultButton);
+    spoken_->setBuddy(chosen);
     spoken_->hide();
-    defaultButton->installEventFilter(this);
+    chosen->installEventFilter(this);
     // Only Yes counts as yes; Escape and the close button reject the box, which answers No.
     connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
         done(buttonBox_->standardButton(button) == QDialogButtonBox::Yes ? QDialog::Accepted : QDialog::Rejected);
@@ -256,12 +260,14 @@ void MessageDialog::done(int result)
     QDialog::done(result);
 }
 
-Answer MessageDialog::Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon,
-                           const std::string& title)
+Answer MessageDialog::Show(const BoxRequest& request)
 {
+    QWidget* const parent = request.behind;
+    const Buttons buttons = request.buttons;
     int result = QDialog::Rejected;
     {
-        MessageDialog box(parent, ToDisplay(text), buttons, icon, QString::fromStdString(title));
+        MessageDialog box(parent, ToDisplay(request.text), buttons, request.icon, QString::fromStdString(request.title),
+                          request.defaultButton);
         // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
         // away even where no window manager does it: asked while the box still has the focus, the
         // display server takes the request; asked after, it may drop it as out of date.

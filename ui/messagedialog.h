@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "boxpresenter.h"
 #include "messenger.h"
 
 #include <QDialog>
 #include <QList>
 
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -30,11 +32,15 @@ class MessageText;
 class MessageDialog : public QDialog {
     Q_OBJECT
 public:
-    MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
+    /// defaultButton: the button with the focus that Enter presses; none, or one the box lacks, is
+    /// the first button (Yes, or OK).
+    MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+                  std::optional<Answer> defaultButton = std::nullopt);
 
-    /// Opens the box and waits. An empty title shows the application's default title. Anything
-    /// but the Yes button on a Yes/No box (Escape, the close button) answers No.
-    static Answer Show(QWidget* parent, const std::string& text, Buttons buttons, Icon icon, const std::string& title);
+    /// Opens the box modal to request.behind and waits. An empty title shows the application's
+    /// default title. Anything but the Yes button on a Yes/No box (Escape, the close button)
+    /// answers No.
+    static Answer Show(const BoxRequest& request);
 
     const QString& text() const { return text_; }
     QList<QAbstractButton*> buttons() const;

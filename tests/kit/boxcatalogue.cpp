@@ -19,24 +19,27 @@ struct Frame {
     const char* title;
     Buttons buttons;
     Icon icon;
+    /// The button Enter presses.
+    Answer defaultButton;
 };
 
 // Announcements are OK boxes with the information icon, questions to the contestant Yes/No boxes
-// without one; "Yamanero." with its full stop ends a game.
+// without one; "Yamanero." with its full stop ends a game. Enter says Yes to every question, as it
+// does on the platform's own message box.
 constexpr Frame kFrames[kBoxKinds] = {
-    {BoxKind::FinalAnswer, "final answer", "Yamanero", Buttons::YesNo, Icon::None},
-    {BoxKind::RightAnswer, "right answer", "Yamanero", Buttons::Ok, Icon::Information},
-    {BoxKind::Jackpot, "jackpot", "Yamanero.", Buttons::YesNo, Icon::None},
-    {BoxKind::WrongWithPrize, "wrong, with a prize", "Yamanero.", Buttons::YesNo, Icon::None},
-    {BoxKind::WrongWithNothing, "wrong, with nothing", "Yamanero.", Buttons::YesNo, Icon::None},
-    {BoxKind::CheckOffer, "check offer", "Yamanero", Buttons::YesNo, Icon::None},
-    {BoxKind::CheckTaken, "check taken", "Yamanero.", Buttons::YesNo, Icon::None},
-    {BoxKind::LifelineUsed, "lifeline used", "Babala", Buttons::Ok, Icon::Information},
-    {BoxKind::FiftyFifty, "fifty-fifty", "50-50", Buttons::Ok, Icon::Information},
-    {BoxKind::AudiencePoll, "audience poll", "Ask The Audience", Buttons::Ok, Icon::Information},
-    {BoxKind::PhoneAFriend, "phone a friend", "Phone A Friend", Buttons::Ok, Icon::Information},
-    {BoxKind::Acknowledgment, "acknowledgment", "About The Author", Buttons::Ok, Icon::Information},
-    {BoxKind::AboutTheAuthor, "about the author", "About The Author", Buttons::Ok, Icon::Information},
+    {BoxKind::FinalAnswer, "final answer", "Yamanero", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::RightAnswer, "right answer", "Yamanero", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::Jackpot, "jackpot", "Yamanero.", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::WrongWithPrize, "wrong, with a prize", "Yamanero.", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::WrongWithNothing, "wrong, with nothing", "Yamanero.", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::CheckOffer, "check offer", "Yamanero", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::CheckTaken, "check taken", "Yamanero.", Buttons::YesNo, Icon::None, Answer::Yes},
+    {BoxKind::LifelineUsed, "lifeline used", "Babala", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::FiftyFifty, "fifty-fifty", "50-50", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::AudiencePoll, "audience poll", "Ask The Audience", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::PhoneAFriend, "phone a friend", "Phone A Friend", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::Acknowledgment, "acknowledgment", "About The Author", Buttons::Ok, Icon::Information, Answer::Ok},
+    {BoxKind::AboutTheAuthor, "about the author", "About The Author", Buttons::Ok, Icon::Information, Answer::Ok},
 };
 
 const std::string kCR(1, kLineBreak);
@@ -108,8 +111,15 @@ int RedRung(const Look& look)
 
 std::string Describe(const AskedBox& box)
 {
+    std::string preferred;
+    if (box.defaultButton)
+        preferred = std::string(", ")
+            + (*box.defaultButton == Answer::No        ? "No"
+                   : *box.defaultButton == Answer::Yes ? "Yes"
+                                                       : "OK")
+            + " the default";
     return "\"" + box.title + "\" " + (box.buttons == Buttons::Ok ? "OK" : "Yes/No") + " "
-        + (box.icon == Icon::Information ? "information icon" : "no icon") + ": \"" + box.text + "\"";
+        + (box.icon == Icon::Information ? "information icon" : "no icon") + preferred + ": \"" + box.text + "\"";
 }
 
 } // namespace
@@ -149,7 +159,8 @@ std::optional<BoxKind> BoxCatalogue::Identify(const AskedBox& box, const std::st
 {
     bool framed = false;
     for (const Frame& frame : kFrames) {
-        if (box.title != frame.title || box.buttons != frame.buttons || box.icon != frame.icon)
+        if (box.title != frame.title || box.buttons != frame.buttons || box.icon != frame.icon
+            || (box.defaultButton && *box.defaultButton != frame.defaultButton))
             continue;
         framed = true;
         if (TextFits(frame.kind, box, rightAnswer))

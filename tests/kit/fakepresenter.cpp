@@ -62,6 +62,9 @@ Answer FakePresenter::Present(const BoxRequest& box)
     asked.buttons = box.buttons;
     asked.icon = box.icon;
     asked.title = box.title;
+    // The default the box gets: the one asked for where the box has that button, else its first.
+    asked.defaultButton = box.defaultButton && HasButton(box.buttons, *box.defaultButton) ? *box.defaultButton
+                                                                                          : FirstButton(box.buttons);
     asked.behind = box.behind;
     if (look_)
         asked.look = look_();

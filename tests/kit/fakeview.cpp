@@ -14,7 +14,7 @@ FakeView::FakeView()
 
 Answer FakeView::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    boxes.push_back({text, buttons, icon, title, LookOf(*this)});
+    boxes.push_back({text, buttons, icon, title, LookOf(*this), Answer::Ok, std::nullopt});
     boxes.back().answer = Pick(boxes.back());
     return boxes.back().answer;
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ struct AskedBox {
     Look look;
     /// The button the box was answered with.
     Answer answer = Answer::Ok;
+    /// The button with the focus that Enter presses, where the box is the window's; the game alone
+    /// asks for none, so a box the fake view records has none.
+    std::optional<Answer> defaultButton;
 };
 
 /// The window as plain data: it keeps whatever the game writes, records every message box and

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace yamanero::test {
@@ -67,8 +68,11 @@ BoxOnScreen ModalAnswerer::Read(MessageDialog* box)
     for (QLabel* label : box->findChildren<QLabel*>())
         plain = plain && (label->text().isEmpty() || label->textFormat() == Qt::PlainText);
     seen.format = plain ? Qt::PlainText : Qt::RichText;
-    for (QAbstractButton* button : box->buttons())
+    for (QAbstractButton* button : box->buttons()) {
         seen.buttons << button->text().remove(QLatin1Char('&'));
+        if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
+            seen.defaultButton = seen.buttons.back();
+    }
     seen.buttons.sort();
     return seen;
 }
@@ -180,6 +184,12 @@ bool ModalAnswerer::AskedOf(const BoxOnScreen& seen, AskedBox* asked)
     asked->text = FromDisplay(seen.text);
     asked->title = seen.title.toStdString();
     asked->icon = seen.icon == QMessageBox::Information ? Icon::Information : Icon::None;
+    if (seen.defaultButton == QLatin1String("OK"))
+        asked->defaultButton = Answer::Ok;
+    else if (seen.defaultButton == QLatin1String("Yes"))
+        asked->defaultButton = Answer::Yes;
+    else if (seen.defaultButton == QLatin1String("No"))
+        asked->defaultButton = Answer::No;
     return true;
 }
 

@@ -27,6 +27,7 @@ struct BoxOnScreen {
     QString text;
     QString title;
     QStringList buttons; ///< the buttons' texts, access-key ampersands removed
+    QString defaultButton; ///< the text of the button Enter presses, as in buttons
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     /// PlainText when every text in the box is shown as it is written, never as markup.
     Qt::TextFormat format = Qt::AutoText;

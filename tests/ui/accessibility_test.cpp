@@ -46,10 +46,20 @@ void Listen(QAccessibleEvent* event)
         heard << iface->text(QAccessible::Name);
 }
 
-QString Upper(const std::string& text)
-{
-    return QString::fromStdString(text).toUpper();
-}
+/// The first question of the first three rungs as the bank holds them, the answers in capitals as
+/// the window shows them: every draw is 0, so each is question 0 of its rung, right on A and the
+/// wrong answers in their order.
+struct Asked {
+    const char* question;
+    const char* choices[4];
+};
+const Asked kFirstQuestions[3] = {
+    {"Ito ay isang sasakyang may tatlong gulong", {"TRICYCLE", "10-WHEELER TRUCK", "KOTSE", "JEEPNEY"}},
+    {"Ilang gilid mayroon ang isang hexagon?", {"6", "5", "7", "8"}},
+    // The call-in number without its hyphens, and three shuffles of its digits.
+    {"Ano ang call-in number na nakasulat sa ibaba ng screen?",
+     {"19007264385", "19007264835", "19002764385", "19007385264"}},
+};
 
 } // namespace
 
@@ -73,19 +83,16 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!Form().Timer()->isActive(), 5000);
         QVERIFY(State().blnPlaying);
     }
-    /// What the window should say for the question now up: the rung, the question as the bank
-    /// has it, then the captions with one space after the letter on a game's first question and
-    /// two later on, the right answer on A (every draw is 0).
-    QString Expected(const QString& rung, const QString& spaces)
+    /// What the window should say for the first question of the rung: the rung, the question,
+    /// then the captions with one space after the letter on a game's first question and two later
+    /// on.
+    static QString Expected(int level, const QString& rung, const QString& spaces)
     {
-        const int level = State().intLevel;
-        const int number = State().intQuestionNo;
-        QStringList lines{rung, QString::fromStdString(State().strQuestions[level][number])};
-        lines << QStringLiteral("A.") + spaces + Upper(State().strRightAnswers[level][number]);
-        const char letters[] = "BCD";
-        for (int slot = 0; slot < 3; ++slot)
-            lines << QString(QChar(letters[slot])) + QStringLiteral(".") + spaces
-                    + Upper(State().strWrongAnswers[level][number][slot]);
+        const Asked& asked = kFirstQuestions[level];
+        QStringList lines{rung, QString::fromUtf8(asked.question)};
+        const char letters[] = "ABCD";
+        for (int i = 0; i < 4; ++i)
+            lines << QString(QChar(letters[i])) + QStringLiteral(".") + spaces + QString::fromUtf8(asked.choices[i]);
         return lines.join(QChar('\n'));
     }
     void CheckNothingUnexpected()
@@ -129,7 +136,7 @@ private slots:
     {
         WaitForTheSweep();
         QCOMPARE(heard.size(), 1);
-        QCOMPARE(heard[0], Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
+        QCOMPARE(heard[0], Expected(0, QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
         QCOMPARE(Form().findChild<Announcer*>()->Text(), heard[0]);
 
         // Two right answers: each question is announced after "Tama!" has gone, on its new rung.
@@ -141,7 +148,7 @@ private slots:
             CheckNothingUnexpected();
             QCOMPARE(heardWhileUp, qsizetype(1 + won));
             QCOMPARE(heard.size(), qsizetype(2 + won));
-            QCOMPARE(heard.back(), Expected(rungs[won], QStringLiteral("  ")));
+            QCOMPARE(heard.back(), Expected(1 + won, rungs[won], QStringLiteral("  ")));
         }
     }
 
@@ -170,7 +177,7 @@ private slots:
         QCOMPARE(heard.size(), qsizetype(1)); // nothing during the new sweep
         WaitForTheSweep();
         QCOMPARE(heard.size(), qsizetype(2));
-        QCOMPARE(heard.back(), Expected(QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
+        QCOMPARE(heard.back(), Expected(0, QStringLiteral("  1   P1,000"), QStringLiteral(" ")));
     }
 
     void boxesAndLifelinesThatChangeNoQuestionAnnounceNothing()

@@ -364,26 +364,56 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("clickTheTextFirst");
         QTest::addColumn<QString>("answer");
+        // The default the box is asked for: none (its first button), Yes or No.
+        QTest::addColumn<QString>("defaultButton");
         const int none = Qt::NoModifier;
-        QTest::newRow("y") << Buttons::YesNo << int(Qt::Key_Y) << none << false << "Yes";
-        QTest::newRow("n") << Buttons::YesNo << int(Qt::Key_N) << none << false << "No";
-        QTest::newRow("Shift+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ShiftModifier) << false << "Yes";
-        QTest::newRow("y with the focus on the text") << Buttons::YesNo << int(Qt::Key_Y) << none << true << "Yes";
-        QTest::newRow("n with the focus on the text") << Buttons::YesNo << int(Qt::Key_N) << none << true << "No";
-        QTest::newRow("Alt+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::AltModifier) << false << "Yes";
-        QTest::newRow("Alt+N") << Buttons::YesNo << int(Qt::Key_N) << int(Qt::AltModifier) << false << "No";
-        QTest::newRow("Enter") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "Yes";
+        QTest::newRow("y") << Buttons::YesNo << int(Qt::Key_Y) << none << false << "Yes"
+                           << "";
+        QTest::newRow("n") << Buttons::YesNo << int(Qt::Key_N) << none << false << "No"
+                           << "";
+        QTest::newRow("Shift+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ShiftModifier) << false << "Yes"
+                                 << "";
+        QTest::newRow("y with the focus on the text") << Buttons::YesNo << int(Qt::Key_Y) << none << true << "Yes"
+                                                      << "";
+        QTest::newRow("n with the focus on the text") << Buttons::YesNo << int(Qt::Key_N) << none << true << "No"
+                                                      << "";
+        QTest::newRow("Alt+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::AltModifier) << false << "Yes"
+                               << "";
+        QTest::newRow("Alt+N") << Buttons::YesNo << int(Qt::Key_N) << int(Qt::AltModifier) << false << "No"
+                               << "";
+        QTest::newRow("Enter") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "Yes"
+                               << "";
         QTest::newRow("Enter with the focus on the text")
-            << Buttons::YesNo << int(Qt::Key_Return) << none << true << "Yes";
-        QTest::newRow("Escape") << Buttons::YesNo << int(Qt::Key_Escape) << none << false << "No";
+            << Buttons::YesNo << int(Qt::Key_Return) << none << true << "Yes"
+            << "";
+        QTest::newRow("Escape") << Buttons::YesNo << int(Qt::Key_Escape) << none << false << "No"
+                                << "";
         QTest::newRow("Escape with the focus on the text")
-            << Buttons::YesNo << int(Qt::Key_Escape) << none << true << "No";
-        QTest::newRow("another letter") << Buttons::YesNo << int(Qt::Key_X) << none << false << "stays";
-        QTest::newRow("Ctrl+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ControlModifier) << false << "stays";
+            << Buttons::YesNo << int(Qt::Key_Escape) << none << true << "No"
+            << "";
+        QTest::newRow("another letter") << Buttons::YesNo << int(Qt::Key_X) << none << false << "stays"
+                                        << "";
+        QTest::newRow("Ctrl+Y") << Buttons::YesNo << int(Qt::Key_Y) << int(Qt::ControlModifier) << false << "stays"
+                                << "";
         QTest::newRow("o on OK, whose caption has no access key")
-            << Buttons::Ok << int(Qt::Key_O) << none << false << "stays";
-        QTest::newRow("y on OK") << Buttons::Ok << int(Qt::Key_Y) << none << false << "stays";
-        QTest::newRow("Escape on OK") << Buttons::Ok << int(Qt::Key_Escape) << none << false << "OK";
+            << Buttons::Ok << int(Qt::Key_O) << none << false << "stays"
+            << "";
+        QTest::newRow("y on OK") << Buttons::Ok << int(Qt::Key_Y) << none << false << "stays"
+                                 << "";
+        QTest::newRow("Escape on OK") << Buttons::Ok << int(Qt::Key_Escape) << none << false << "OK"
+                                      << "";
+        // A box asked to make No its default: Enter and Space press No, the access keys still answer.
+        QTest::newRow("Enter, No the default") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "No"
+                                               << "No";
+        QTest::newRow("Space, No the default") << Buttons::YesNo << int(Qt::Key_Space) << none << false << "No"
+                                               << "No";
+        QTest::newRow("y, No the default") << Buttons::YesNo << int(Qt::Key_Y) << none << false << "Yes"
+                                           << "No";
+        QTest::newRow("Enter, Yes the default") << Buttons::YesNo << int(Qt::Key_Return) << none << false << "Yes"
+                                                << "Yes";
+        // OK is the only button there is.
+        QTest::newRow("Enter on OK, No the default") << Buttons::Ok << int(Qt::Key_Return) << none << false << "OK"
+                                                     << "No";
     }
 
     void keysAnswerAsTheToolkitsBoxAnswersThem()
@@ -393,17 +423,25 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, clickTheTextFirst);
         QFETCH(QString, answer);
+        QFETCH(QString, defaultButton);
+        std::optional<Answer> asked;
+        if (defaultButton == QLatin1String("Yes"))
+            asked = Answer::Yes;
+        else if (defaultButton == QLatin1String("No"))
+            asked = Answer::No;
 
         bool closed = false;
         PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
         const QString text = QStringLiteral("Is that your final answer?");
-        const Answer ours = MessageDialog::Show(nullptr, text.toStdString(), buttons, Icon::None, "Yamanero");
+        const Answer ours = MessageDialog::Show({nullptr, text.toStdString(), buttons, Icon::None, "Yamanero", asked});
         CheckAnswered();
         QCOMPARE(Outcome(closed, NameOf(ours)), answer);
 
         // The toolkit's own box does the same.
         QMessageBox toolkit(QMessageBox::NoIcon, QStringLiteral("Yamanero"), text,
                             buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+        if (asked == Answer::No && buttons == Buttons::YesNo)
+            toolkit.setDefaultButton(QMessageBox::No);
         PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
         const int theirs = toolkit.exec();
         CheckAnswered();
@@ -414,8 +452,8 @@ private slots:
     {
         for (Buttons buttons : {Buttons::YesNo, Buttons::Ok}) {
             answerer_->Then([](QWidget* modal) { modal->close(); });
-            const Answer answer
-                = MessageDialog::Show(nullptr, "Do you want to play again?", buttons, Icon::None, "Yamanero.");
+            const Answer answer = MessageDialog::Show(
+                {nullptr, "Do you want to play again?", buttons, Icon::None, "Yamanero.", FirstButton(buttons)});
             CheckAnswered();
             QCOMPARE(answer, buttons == Buttons::YesNo ? Answer::No : Answer::Ok);
         }

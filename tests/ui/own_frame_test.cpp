@@ -108,8 +108,8 @@ private slots:
             textSize = text->size();
             QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
         });
-        const Answer answer
-            = MessageDialog::Show(&window.form, "Is that your final answer?", Buttons::YesNo, Icon::None, "Yamanero");
+        const Answer answer = MessageDialog::Show(
+            {&window.form, "Is that your final answer?", Buttons::YesNo, Icon::None, "Yamanero", Answer::Yes});
         QCOMPARE(window.answerer.Pending(), 0);
         QCOMPARE(answer, Answer::No);
         QVERIFY(textSize.height() > 0);

@@ -109,13 +109,19 @@ private:
         const std::vector<test::AskedBox> boxes = Boxes();
         return boxes.empty() ? test::AskedBox{} : boxes.back();
     }
-    /// The box asked, as text, title, buttons and icon, for comparing with the rules' box.
+    /// The box asked, as text, title, buttons, icon and the button Enter presses, for comparing
+    /// with the rules' box.
     static QString Described(const test::AskedBox& box)
     {
-        return QStringLiteral("\"%1\" titled \"%2\", %3, %4")
+        const char* enter = !box.defaultButton  ? "none"
+            : *box.defaultButton == Answer::Yes ? "Yes"
+            : *box.defaultButton == Answer::No  ? "No"
+                                                : "OK";
+        return QStringLiteral("\"%1\" titled \"%2\", %3, %4, Enter presses %5")
             .arg(QString::fromStdString(box.text), QString::fromStdString(box.title),
                  box.buttons == Buttons::Ok ? QStringLiteral("OK") : QStringLiteral("Yes and No"),
-                 box.icon == Icon::Information ? QStringLiteral("information icon") : QStringLiteral("no icon"));
+                 box.icon == Icon::Information ? QStringLiteral("information icon") : QStringLiteral("no icon"),
+                 QLatin1String(enter));
     }
     static QString Described(const std::string& text, const std::string& title, Buttons buttons, Icon icon)
     {
@@ -124,6 +130,8 @@ private:
         box.title = title;
         box.buttons = buttons;
         box.icon = icon;
+        // Enter says Yes to each of the game's questions and OK to each announcement.
+        box.defaultButton = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
         return Described(box);
     }
 
