@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 namespace yamanero {
 
 std::string strNickname;
@@ -34,21 +36,25 @@ void SetUpApplication(QApplication& app)
 int RunGame(QApplication& app, Random& random)
 {
     QtStartupDialogs dialogs;
-    // While the player reads the prompt, the window's picture and fonts are made ready.
-    OpeningPreparation preparation;
+    // The window shows its boxes as the game's message dialogs and ticks on its own timer.
+    DialogPresenter boxes;
+    TimerTicks ticks;
+    std::optional<Form1> form;
+    // While the player reads the prompt, the window's picture and fonts are made ready, and the
+    // window is built, hidden and without a game, so that it needs only its game once a nickname
+    // is in. Whatever is not done by then is done as the nickname is accepted.
+    OpeningPreparation preparation([&] { form.emplace(boxes, ticks); });
     if (!Module1Main(dialogs, strNickname))
         return 0;
     preparation.Finish();
-    // The window shows its boxes as the game's message dialogs and ticks on its own timer; the game
-    // plays on the window with the run's chance and nickname. The game goes before the window.
-    DialogPresenter boxes;
-    TimerTicks ticks;
-    Form1 form(boxes, ticks);
-    Game game(form, random, strNickname);
-    form.Load(game);
-    form.show();
+    if (!form)
+        form.emplace(boxes, ticks);
+    // The game plays on the window with the run's chance and nickname; it goes before the window.
+    Game game(*form, random, strNickname);
+    form->Load(game);
+    form->show();
     // The player has just typed into our own dialog, so the keyboard moves on to the game window.
-    form.activateWindow();
+    form->activateWindow();
     return app.exec();
 }
 

@@ -69,7 +69,8 @@ Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     // A fixed single border with the close button only.
     setWindowFlags(CloseButtonOnly(Qt::Window));
     KeepUnmaximised(this);
-    if (OwnFrames())
+    ownFrame_ = OwnFrames();
+    if (ownFrame_)
         UseOwnFrame(this);
 
     announcer_ = new Announcer(this);
@@ -93,14 +94,24 @@ Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
             Timer1->setInterval(std::exchange(resumeInterval_, 0));
         Dispatch(WindowEvent::Tick);
     });
-    Timer1->start();
 
     CentreOnScreen(this);
 }
 
 void Form1::Load(Game& game)
 {
+    // Built while the nickname dialog waited, the window may have been made before the first window
+    // told whether the desktop draws the frames; it gets its own now, before it is ever shown.
+    if (OwnFrames() && !ownFrame_) {
+        ownFrame_ = true;
+        UseOwnFrame(this);
+        adjustSize();
+        CentreOnScreen(this);
+    }
     game_ = &game;
+    // The sweep's timer runs from the moment the window loads, and not before: a window built
+    // early has no ticks while the dialog is still up.
+    Timer1->start();
     // The first game is set up before the window is first painted.
     Deliver(*game_, WindowEvent::Load);
 }

@@ -91,6 +91,7 @@ private:
 
     int dispatching_ = 0;
     int boxesUp_ = 0;
+    bool ownFrame_ = false; ///< the window draws its own title bar
     int heldTickLeft_ = -1; ///< what was left of the tick a box interrupted; -1 when the timer was off
     int heldInterval_ = 0; ///< the timer's interval when the box came up
     int resumeInterval_ = 0; ///< the interval to go back to once the rest of an interrupted tick is over

@@ -30,7 +30,8 @@ constexpr int kGiveBackDelayMs = 1000;
 
 } // namespace
 
-OpeningPreparation::OpeningPreparation()
+OpeningPreparation::OpeningPreparation(std::function<void()> last)
+    : last_(std::move(last))
 {
     // One label per turn of the event loop: the timer fires whenever the loop has nothing else to
     // hand out first, so the dialog's own events are never held up by more than one label.
@@ -80,6 +81,10 @@ void OpeningPreparation::DrawNextText()
 {
     if (next_ >= labels_.size()) {
         turns_.stop();
+        if (last_ && !finished_) {
+            lastDone_ = true;
+            std::exchange(last_, {})();
+        }
         return;
     }
     const OpeningLabel& label = labels_[next_++];

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstddef>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -22,13 +23,16 @@ namespace yamanero {
 /// the screen's density (the picture with the oval) is painted on a thread of its own, and on the
 /// GUI thread the opening texts are drawn in their fonts off screen, one label per turn of the
 /// event loop, so that a key the player presses waits for one small label at most. That loads the
-/// fonts and draws their glyphs into Qt's caches, where the window's first paint finds them. None
-/// of it is needed: a window built before the work is done does the rest itself, as it would
+/// fonts and draws their glyphs into Qt's caches, where the window's first paint finds them. A
+/// last step, given by start-up, runs in one more turn: it builds the game window, hidden. None of
+/// it is needed: what is not done by the time the player answers is done then, as it would be
 /// without it.
 class OpeningPreparation : public QObject {
     Q_OBJECT
 public:
-    OpeningPreparation();
+    /// last, if given, runs once the opening texts are drawn, in a turn of its own, unless Finish
+    /// has been called first.
+    explicit OpeningPreparation(std::function<void()> last = {});
     ~OpeningPreparation() override;
 
     /// Stops what is left to do and hands the window what is done. Call it just before the window
@@ -38,6 +42,8 @@ public:
 
     /// True once every opening text has been drawn (for tests).
     bool TextsDone() const { return next_ == labels_.size() && !labels_.empty(); }
+    /// True once the last step has run (for tests).
+    bool LastDone() const { return lastDone_; }
     /// True once the decoding thread has been started (for tests).
     bool PictureStarted() const { return setPainter_.joinable(); }
 
@@ -57,6 +63,8 @@ private:
     int pictureScale_ = 1;
     std::thread setPainter_; ///< decodes the picture and paints the oval on it
     QImage set_; ///< written by setPainter_ until it is joined
+    std::function<void()> last_;
+    bool lastDone_ = false;
     bool finished_ = false;
 };
 

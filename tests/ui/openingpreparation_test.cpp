@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The work done while the nickname dialog waits: it starts only once a window has been painted,
-// it prepares the picture for the screen's density, and a window built after it, however little
-// of it was done, looks the same to the pixel as one built without it.
+// it prepares the picture for the screen's density, it builds the game window last, hidden, and a
+// window built after it or by it, however little of it was done, looks the same to the pixel as
+// one built without it.
 
 #include "gamewindow.h"
 #include "offscreen.h"
@@ -16,8 +17,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using namespace yamanero;
 
@@ -91,6 +94,40 @@ private slots:
         QVERIFY(!QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
     }
 
+    void theWindowBuiltWhileTheDialogWaitsIsHiddenUntilItsGameAndThenTheSame()
+    {
+        DialogPresenter boxes;
+        TimerTicks ticks;
+        std::optional<Form1> form;
+        OpeningPreparation preparation([&] { form.emplace(boxes, ticks); });
+        auto dialog = std::make_unique<QDialog>();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTRY_VERIFY(preparation.LastDone());
+        QVERIFY(preparation.TextsDone());
+        QVERIFY(form.has_value());
+        // While the dialog waits the window is nowhere: not shown, not even a window of the
+        // display server's, so the desktop and a screen reader meet the dialog alone; and no sweep
+        // ticks.
+        QVERIFY(!form->isVisible());
+        QVERIFY(!form->windowHandle());
+        QCOMPARE(QGuiApplication::topLevelWindows(), QWindowList{dialog->windowHandle()});
+        QVERIFY(!form->Timer()->isActive());
+
+        dialog.reset();
+        preparation.Finish();
+        test::ModalAnswerer answerer;
+        test::ScriptedRandom random = test::ZeroPastTheScript();
+        Game game(*form, random, nickname_);
+        form->Load(game);
+        // The sweep starts with the game.
+        QVERIFY(form->Timer()->isActive());
+        form->Timer()->stop();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&*form));
+        QCOMPARE(form->grab().toImage(), unprepared_);
+    }
+
     void enterPressedBeforeTheWorkIsDoneStillGivesTheSameWindow_data()
     {
         QTest::addColumn<int>("turns");
@@ -104,7 +141,8 @@ private slots:
     void enterPressedBeforeTheWorkIsDoneStillGivesTheSameWindow()
     {
         QFETCH(int, turns);
-        auto preparation = std::make_unique<OpeningPreparation>();
+        bool built = false;
+        auto preparation = std::make_unique<OpeningPreparation>([&built] { built = true; });
         auto dialog = std::make_unique<QDialog>();
         dialog->show();
         for (int i = 0; i < turns; ++i)
@@ -117,6 +155,9 @@ private slots:
         const bool doneAfterFinish = preparation->TextsDone();
         QCOMPARE(OpeningPicture(nickname_), unprepared_);
         QCOMPARE(preparation->TextsDone(), doneAfterFinish);
+        // The window is then built after Enter, never by the preparation.
+        QVERIFY(!built);
+        QVERIFY(!preparation->LastDone());
     }
 };
 

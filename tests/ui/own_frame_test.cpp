@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -63,12 +64,31 @@ private slots:
         QVERIFY(!OwnFrames());
     }
 
+    void theWindowHasATitleBarWithACloseButtonOnly_data()
+    {
+        QTest::addColumn<bool>("learntLate");
+        QTest::newRow("known as the window is built") << false;
+        // Built while the nickname dialog waits, before the dialog has told how frames are drawn.
+        QTest::newRow("learnt after the window was built") << true;
+    }
+
     void theWindowHasATitleBarWithACloseButtonOnly()
     {
-        test::GameWindow window(nickname_);
-        Form1& form = window.form;
+        QFETCH(bool, learntLate);
+        // Put together as start-up puts it together, with the frame learnt in between if so.
+        SetOwnFrames(!learntLate);
+        test::ScriptedRandom random = test::ZeroPastTheScript();
+        DialogPresenter boxes;
+        TimerTicks ticks;
+        Form1 form(boxes, ticks);
+        test::ModalAnswerer answerer;
+        SetOwnFrames(true);
+        Game game(form, random, nickname_);
+        form.Load(game);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Centred as it is, bar and all.
+        QCOMPARE(form.frameGeometry().center(), form.screen()->availableGeometry().center());
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
         QWidget* bar = TitleBarOf(&form);
         QVERIFY(bar);
