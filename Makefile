@@ -82,11 +82,13 @@ deps:
 	@sh scripts/install-deps.sh test
 
 # The start-up and memory benchmark against two floors of plain Qt programs, from outside, in its
-# own Xvfb, each figure judged met, missed or too close to call: make bench [RUNS=21] [BUILD_DIR=build]
+# own Xvfb, each figure judged met, missed or too close to call:
+# make bench [RUNS=21] [START_RUNS=60] [BUILD_DIR=build]
 RUNS ?= 21
+START_RUNS ?= 60
 bench: build
 	@sh scripts/install-deps.sh build xvfb python3
-	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS)
+	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS) --start-runs $(START_RUNS)
 
 # Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
 clean:

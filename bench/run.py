@@ -12,13 +12,16 @@ dialog, presses Enter and watches the X server for the windows mapping and being
 the program's memory and context switches from /proc. The game takes no hooks of any kind: what is
 measured is what a desktop sees.
 
-A round pairs the game with the floors run next to it, so that a slow moment of the machine slows
-both sides of a pair. Each ratio is judged on the median of its per-round ratios, with a bootstrap
+Start-up times scatter far more from run to run than memory does, so besides the RUNS full rounds
+there are START_RUNS short ones, which stop each program once its window is drawn: the three
+start-up figures are judged on all the rounds, the memory, the context switches and the friend's
+box on the full rounds alone. A round pairs the game with the floors run next to it, so that a
+slow moment of the machine slows both sides of a pair. Each ratio is judged on the median of its per-round ratios, with a bootstrap
 confidence interval of that median: "met" when the whole interval is within the target, "MISSED"
 when the whole interval is beyond it, and otherwise "too close to call" at this number of rounds,
 with the number of rounds that would likely decide it.
 
-    python3 bench/run.py [--build-dir build] [--runs 21]
+    python3 bench/run.py [--build-dir build] [--runs 21] [--start-runs 60]
 """
 
 import argparse
@@ -40,6 +43,9 @@ MAX_FRIEND_BOX_S = 0.100
 MAX_SOAK_GROWTH_MIB = 1.0
 NAME_LENGTH = 10000
 DEFAULT_RUNS = 21
+DEFAULT_START_RUNS = 60
+# A short round's programs go as soon as their window has been drawn.
+SHORT = ["--settle", "0", "--idle", "0"]
 
 # The confidence interval: 95 %, from a fixed number of resamples drawn with a fixed seed, so that
 # the same figures always give the same interval and the same verdict.
@@ -91,8 +97,9 @@ class Program:
         self.key, self.label, self.path, self.options = key, label, path, options
 
 
-def probe(xprobe, program, env, log):
-    command = [xprobe, "--name-length", str(NAME_LENGTH)] + program.options + ["--", program.path]
+def probe(xprobe, program, env, log, short=False):
+    options = SHORT if short else program.options
+    command = [xprobe, "--name-length", str(NAME_LENGTH)] + options + ["--", program.path]
     result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=log, text=True, timeout=120)
     if result.returncode != 0:
         sys.exit("%s: the probe failed (exit %d); see %s" % (program.path, result.returncode, log.name))
@@ -153,10 +160,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", default="build", help="where the game and bench/ were built (default: build)")
     parser.add_argument("--runs", type=int, default=DEFAULT_RUNS,
-                        help="rounds of the three programs (default: %d)" % DEFAULT_RUNS)
+                        help="full rounds of the three programs (default: %d)" % DEFAULT_RUNS)
+    parser.add_argument("--start-runs", type=int, default=DEFAULT_START_RUNS,
+                        help="short rounds more, for the start-up figures only (default: %d)" % DEFAULT_START_RUNS)
     args = parser.parse_args()
     if args.runs < 2:
         sys.exit("--runs: at least 2 rounds")
+    if args.start_runs < 0:
+        sys.exit("--start-runs: none or more")
 
     def built(*parts):
         return os.path.abspath(os.path.join(args.build_dir, *parts))
@@ -189,10 +200,12 @@ def main():
     xvfb, display = start_xvfb(workdir)
     log = open(os.path.join(workdir, "programs.log"), "w")
     runs = {program.key: [] for program in programs}
+    starts = {program.key: [] for program in programs}
     try:
         env = program_environment(display, workdir)
-        print("Yamanero benchmark: %d rounds of three programs, each round in another order, Xvfb %s 1280x1024, "
-              "no session bus, %d-character nickname pasted, %s" % (args.runs, display, NAME_LENGTH, priority))
+        print("Yamanero benchmark: %d full and %d short rounds of three programs, each round in another order, "
+              "Xvfb %s 1280x1024, no session bus, %d-character nickname pasted, %s" % (
+                  args.runs, args.start_runs, display, NAME_LENGTH, priority))
         for program in programs:
             print("  %-13s %s" % (program.label + ":", program.path))
         sys.stdout.flush()
@@ -212,6 +225,13 @@ def main():
                       g["first_paint_s"] * 1e3, b["first_paint_s"] * 1e3, p["first_paint_s"] * 1e3,
                       g["rss_kib"] / 1024, b["rss_kib"] / 1024, g["friend_box_mapped_s"] * 1e3))
             sys.stdout.flush()
+        for number in range(args.start_runs):
+            order = programs[number % 3:] + programs[:number % 3]
+            for program in order:
+                starts[program.key].append(probe(xprobe, program, env, log, short=True))
+            if (number + 1) % 10 == 0 or number + 1 == args.start_runs:
+                print("  short rounds: %d of %d" % (number + 1, args.start_runs))
+                sys.stdout.flush()
         growth, soak_note = soak(args.build_dir, env, log)
     finally:
         log.close()
@@ -219,19 +239,23 @@ def main():
         xvfb.wait()
 
     rounds = args.runs
+    start_rounds = args.runs + args.start_runs
+    # The start-up figures of every round, full and short.
+    every = {key: runs[key] + starts[key] for key in runs}
 
-    def median(key, name):
-        return statistics.median(run[name] for run in runs[key])
+    def median(key, name, of=runs):
+        return statistics.median(run[name] for run in of[key])
 
     def ratio_row(label, name, floor, target):
-        ratios = [g[name] / f[name] for g, f in zip(runs["game"], runs[floor]) if f[name] > 0]
+        ratios = [g[name] / f[name] for g, f in zip(every["game"], every[floor]) if f[name] > 0]
         mid, low, high = median_interval(ratios)
         print("%-40s %9.1f ms %9.1f ms  %5.2fx [%4.2f-%4.2f]  <= %.2fx  %s" % (
-            label, median("game", name) * 1e3, median(floor, name) * 1e3, mid, low, high, target,
-            judge(mid, low, high, target, rounds)))
+            label, median("game", name, every) * 1e3, median(floor, name, every) * 1e3, mid, low, high, target,
+            judge(mid, low, high, target, start_rounds)))
 
     print()
-    print("%d rounds; ratios are medians of the per-round ratios, [95%% bootstrap interval]" % rounds)
+    print("%d rounds for the start-up figures, %d full rounds for the rest; ratios are medians of the per-round "
+          "ratios, [95%% bootstrap interval]" % (start_rounds, rounds))
     print("%-40s %12s %12s  %-19s %-7s %s" % ("Figure", "Game", "Floor", "Ratio", "Target", "Verdict"))
     ratio_row("exec to nickname dialog mapped", "dialog_mapped_s", "baseline", MAX_MAPPED_RATIO)
     ratio_row("Enter to game window mapped", "window_mapped_s", "baseline", MAX_MAPPED_RATIO)
