@@ -15,8 +15,10 @@
 # name, made once and kept in DIR (default /var/tmp/yamanero-debian) with each release's build, its
 # logs and the autopkgtests' pictures (DIR/RELEASE/autopkgtest/artifacts). Unshare mode needs a
 # subordinate id range for the user who runs it: one is added to /etc/subuid and /etc/subgid when
-# the user has none, and the script says so. The releases are built one after another; each
-# prints one line of results, and the exit status is non-zero if any failed.
+# the user has none, and the script says so. The releases are built one after another, and each
+# release's autopkgtests run while the next one builds (the tests mostly install packages and
+# wait on their desktops, the build mostly compiles); each release prints one line of results, in
+# the order asked, and the exit status is non-zero if any failed.
 set -eu
 export LC_ALL=C.UTF-8
 unset LANGUAGE
@@ -103,8 +105,9 @@ accepted_tag() {
     esac
 }
 
-# run_release RELEASE PROFILE: the whole run on one release; prints its line of results.
-run_release() {
+# build_release RELEASE PROFILE: the base system, sbuild and lintian on one release. Sets what
+# test_release goes on with: name, out, log, started, summary, versions, failed.
+build_release() {
     release=$1 profile=$2
     name=$(release_name "$release")
     out="$work/$release"
@@ -112,6 +115,7 @@ run_release() {
     rm -rf "$out"
     mkdir -p "$out"
     started=$(date +%s)
+    failed=1 summary="" versions=""
 
     # A snapshot mirror's Release files may carry a Valid-Until that has passed: the option stays
     # in the base system for every apt run after.
@@ -120,7 +124,7 @@ run_release() {
         echo "== mmdebstrap $release from $mirror" >>"$log"
         if ! mmdebstrap --mode=unshare --variant=buildd --aptopt='Acquire::Check-Valid-Until "false"' \
                 "$release" "$tarball.new.tar" "$mirror" >>"$log" 2>&1; then
-            echo "$name: FAILED: mmdebstrap (see $log)"
+            summary="mmdebstrap failed (see $log)"
             return 1
         fi
         mv "$tarball.new.tar" "$tarball"
@@ -132,7 +136,7 @@ run_release() {
         nocheck) options="$options nocheck" profiles="--profiles=nocheck" ;;
         ci) profiles="--profiles=pkg.yamanero.ci" ;;
         "") ;;
-        *) echo "$name: FAILED: unknown profile '$profile'"; return 1 ;;
+        *) summary="unknown profile '$profile'"; return 1 ;;
     esac
 
     echo "== sbuild $profiles" >>"$log"
@@ -177,7 +181,11 @@ TAGS
     # From the build's list of package versions.
     versions=$(sed -n 's/^Package versions: //p' "$out/sbuild.log" | tr ' ' '\n' \
         | sed -n 's/^libqt6core6[a-z0-9]*_\([0-9.]*\).*/Qt \1/p; s/^g++-[0-9]*_\([0-9.]*\).*/GCC \1/p' | paste -sd' ' -)
+}
 
+# test_release: the autopkgtests of the release build_release has just built, unless its build
+# failed; prints the release's line of results and returns non-zero if anything failed.
+test_release() {
     if [ "$failed" -eq 0 ]; then
         echo "== autopkgtest" >>"$log"
         t0=$(date +%s)
@@ -193,16 +201,24 @@ TAGS
         summary="$summary; autopkgtest ($((test_time / 60))m$((test_time % 60))s): $(tr -s ' ' <"$out/autopkgtest.summary" 2>/dev/null | paste -sd, - | sed 's/,/, /g')"
     fi
     t=$(( $(date +%s) - started ))
-    echo "$name [$versions]: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s; $summary$( [ $failed -eq 0 ] || echo "; logs in $out")"
+    echo "$name${versions:+ [$versions]}: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s; $summary$( [ $failed -eq 0 ] || echo "; logs in $out")"
     return $failed
 }
 
 echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
 any_failed=0
+testing=""
 for asked in "$@"; do
     release=${asked%%:*}
     profile=""
     [ "$asked" != "$release" ] && profile=${asked#*:}
-    run_release "$release" "$profile" || any_failed=1
+    build_release "$release" "$profile" || true
+    # One release's autopkgtests at a time, so that the lines come in the order asked.
+    if [ -n "$testing" ]; then
+        wait "$testing" || any_failed=1
+    fi
+    test_release &
+    testing=$!
 done
+wait "$testing" || any_failed=1
 exit $any_failed
