@@ -207,18 +207,23 @@ test_release() {
 
 echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
 any_failed=0
-testing=""
+testing="" tested_release=""
 for asked in "$@"; do
     release=${asked%%:*}
     profile=""
     [ "$asked" != "$release" ] && profile=${asked#*:}
+    # A release asked twice builds in the folder its tests still use: those go first.
+    if [ -n "$testing" ] && [ "$release" = "$tested_release" ]; then
+        wait "$testing" || any_failed=1
+        testing=""
+    fi
     build_release "$release" "$profile" || true
     # One release's autopkgtests at a time, so that the lines come in the order asked.
     if [ -n "$testing" ]; then
         wait "$testing" || any_failed=1
     fi
     test_release &
-    testing=$!
+    testing=$! tested_release=$release
 done
 wait "$testing" || any_failed=1
 exit $any_failed
