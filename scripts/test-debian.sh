@@ -208,22 +208,26 @@ test_release() {
 echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
 any_failed=0
 testing="" tested_release=""
+# finish_tests: waits for the autopkgtests running in the background, if any.
+finish_tests() {
+    if [ -n "$testing" ]; then
+        wait "$testing" || any_failed=1
+        testing=""
+    fi
+}
 for asked in "$@"; do
     release=${asked%%:*}
     profile=""
     [ "$asked" != "$release" ] && profile=${asked#*:}
     # A release asked twice builds in the folder its tests still use: those go first.
-    if [ -n "$testing" ] && [ "$release" = "$tested_release" ]; then
-        wait "$testing" || any_failed=1
-        testing=""
+    if [ "$release" = "$tested_release" ]; then
+        finish_tests
     fi
     build_release "$release" "$profile" || true
     # One release's autopkgtests at a time, so that the lines come in the order asked.
-    if [ -n "$testing" ]; then
-        wait "$testing" || any_failed=1
-    fi
+    finish_tests
     test_release &
     testing=$! tested_release=$release
 done
-wait "$testing" || any_failed=1
+finish_tests
 exit $any_failed
