@@ -11,7 +11,9 @@ wm=$1 size=$2
 shift 2
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 77; }
 command -v "$wm" >/dev/null 2>&1 || { echo "$wm is not installed" >&2; exit 77; }
-command -v xprop >/dev/null 2>&1 || { echo "xprop (x11-utils) is not installed" >&2; exit 77; }
+for tool in xprop xev; do
+    command -v $tool >/dev/null 2>&1 || { echo "$tool (x11-utils) is not installed" >&2; exit 77; }
+done
 
 # xfwm4 reads its settings through xfconf, on a session bus; a private one when there is none.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null 2>&1; then
@@ -52,6 +54,8 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
     fi
     sleep 0.05
 done
+# ...and it frames windows once it frames a probe's.
+sh "$(dirname "$0")/frames-windows.sh" "$manager" || { cat "$state/wm.log" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 status=0

@@ -127,6 +127,7 @@ xfwm4 | openbox)
     pids="$pids $!"
     wait_until "$desktop did not come up" 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || { cat "$log"; exit 1; }
+    sh "$here/../desktop/frames-windows.sh" "${pids##* }" || { cat "$log"; echo "FAIL: $desktop framed no window"; exit 1; }
     kind=x11
     ;;
 *)

@@ -35,6 +35,8 @@ for i in $(seq 1 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+# ...and frames windows once it frames a probe's.
+sh "$here/../desktop/frames-windows.sh" "$openbox" || { cat "$logs/openbox.log"; echo "FAIL: openbox framed no window"; exit 1; }
 
 shot=""
 if [ -n "$shots" ]; then
