@@ -10,14 +10,14 @@
 #
 # e.g. check-desktop.sh packaging/org.example.yamanero.desktop yamanero, or, on the installed
 # package, check-desktop.sh /usr/share/applications/org.example.yamanero.desktop /usr/games/yamanero
-. "$(dirname "$0")/check-lib.sh"
+here=$(dirname "$0")
+. "$here/check-lib.sh"
 
 [ $# -eq 2 ] || usage
 entry=$1
-APP_ID=${APP_ID:-org.example.yamanero}
 
 has_line() {
-    grep -qxF "$1" "$entry" || fail "$entry has no line '$1'"
+    has "$entry" "$1" "line '$1'" -x
 }
 
 out=$(desktop-file-validate "$entry" 2>&1) || { echo "$out"; fail "desktop-file-validate rejects $entry"; }

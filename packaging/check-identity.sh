@@ -7,7 +7,8 @@
 # manual page in BUILD_DIR/packaging) must carry what the build was given, MAIL and HOMEPAGE.
 #
 #   check-identity.sh SOURCE_DIR BUILD_DIR MAIL HOMEPAGE
-. "$(dirname "$0")/check-lib.sh"
+here=$(dirname "$0")
+. "$here/check-lib.sh"
 
 [ $# -eq 4 ] || usage
 source=$1 build=$2 mail=$3 homepage=$4

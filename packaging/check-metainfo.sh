@@ -6,15 +6,11 @@
 # APP_ID is the project's (default org.example.yamanero).
 #
 #   check-metainfo.sh METAINFO_FILE VERSION
-. "$(dirname "$0")/check-lib.sh"
+here=$(dirname "$0")
+. "$here/check-lib.sh"
 
 [ $# -eq 2 ] || usage
 metainfo=$1
-APP_ID=${APP_ID:-org.example.yamanero}
-
-has() {
-    grep -qF "$1" "$metainfo" || fail "$metainfo has no $2"
-}
 
 # accepted_note APPSTREAM_VERSION TAG: an info or a pedantic note that this appstreamcli may give,
 # by its exact tag and argument. Errors and warnings are never accepted.
@@ -45,12 +41,12 @@ echo "$notes" | while read -r level tag; do
     fail "appstreamcli $version complains about $metainfo: $level: $tag"
 done || exit 1
 
-has "<id>$APP_ID</id>" "id $APP_ID"
-has "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "launchable $APP_ID.desktop"
-has '<project_license>GPL-3.0-or-later</project_license>' "project license GPL-3.0-or-later"
-has '<content_rating type="oars-' "OARS content rating"
-has '<image>https://' "screenshot"
-has '<description>' "description"
-has "<release version=\"$2\" " "release $2"
+has "$metainfo" "<id>$APP_ID</id>" "id $APP_ID"
+has "$metainfo" "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "launchable $APP_ID.desktop"
+has "$metainfo" '<project_license>GPL-3.0-or-later</project_license>' "project license GPL-3.0-or-later"
+has "$metainfo" '<content_rating type="oars-' "OARS content rating"
+has "$metainfo" '<image>https://' "screenshot"
+has "$metainfo" '<description>' "description"
+has "$metainfo" "<release version=\"$2\" " "release $2"
 if grep -q '@[A-Z_]*@' "$metainfo"; then fail "$metainfo has a placeholder left unfilled"; fi
 echo "$metainfo: valid, with the entries the game relies on"

@@ -5,7 +5,8 @@
 # header or in .reuse/dep5. Only what git tracks counts, not whatever else lies in the checkout.
 #
 #   check-reuse.sh SOURCE_DIR
-. "$(dirname "$0")/check-lib.sh"
+here=$(dirname "$0")
+. "$here/check-lib.sh"
 
 [ $# -eq 1 ] || usage
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/yamanero-reuse.XXXXXX")

@@ -13,7 +13,8 @@
 # and UTC, the second under umask 002 on one core, with LANGUAGE=fr and another time zone. The
 # checkout in SOURCE_DIR is only read. Prints the sha256sum line of each package; when they differ,
 # shows diffoscope's report and fails.
-. "$(dirname "$0")/check-lib.sh"
+here=$(dirname "$0")
+. "$here/check-lib.sh"
 
 [ $# -eq 1 ] || usage
 SOURCE=$1

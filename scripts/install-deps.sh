@@ -24,11 +24,7 @@
 # dpkg-buildpackage.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
-
-usage() {
-    awk 'NR > 3 && !/^#/ { exit } NR > 3 { sub(/^# ?/, ""); print }' "$0" >&2
-    exit 2
-}
+. "$top/scripts/usage.sh"
 
 # fields FILE NAME: the values of every field NAME in the deb822 FILE, one a line, with the
 # folded lines joined and the comments left out.

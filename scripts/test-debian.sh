@@ -22,13 +22,8 @@
 set -eu
 export LC_ALL=C.UTF-8
 unset LANGUAGE
-
-usage() {
-    awk 'NR > 3 && !/^#/ { exit } NR > 3 { sub(/^# ?/, ""); print }' "$0" >&2
-    exit 2
-}
-
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/usage.sh"
 work=/var/tmp/yamanero-debian
 if [ "${1:-}" = "--work" ]; then
     [ $# -ge 2 ] || usage
