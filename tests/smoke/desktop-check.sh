@@ -20,57 +20,27 @@
 #   openbox: openbox xvfb x11-utils wmctrl                             (X)
 #   SHOTS:   xvfb imagemagick
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/usage.sh"
+. "$here/../desktop/session.sh"
+[ $# -ge 1 ] || usage
+# A private session bus for the whole check; this script runs again inside it.
+session_bus "$0" "$@"
 desktop=$1
 program=${2:-/usr/games/yamanero}
 shots=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
 
-if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${YAMANERO_DESKTOP_SESSION:-}" ]; then
-    # A private session bus for the whole check; this script runs again inside it.
-    export YAMANERO_DESKTOP_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
-state=$(mktemp -d /tmp/yamanero-desktop.XXXXXX)
-pids=""
-cleanup() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    # A helper the compositor started itself may still write its files there for a moment; what is
-    # left then is the testbed's, and tidying up never decides the check's result.
-    rm -rf "$state" 2>/dev/null || { sleep 1; rm -rf "$state" 2>/dev/null || true; }
-}
-trap cleanup EXIT INT TERM
+session_state
 export HOME="$state/home" XDG_RUNTIME_DIR="$state/runtime" XDG_CONFIG_HOME="$state/config" \
     XDG_CACHE_HOME="$state/cache" GSETTINGS_BACKEND=memory LANG=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 [ -n "$shots" ] && mkdir -p "$shots" && shots=$(cd "$shots" && pwd)
-
-wait_until() { # what, tries of 0.1 s, command...
-    what=$1 tries=$2
-    shift 2
-    i=0
-    until "$@" >/dev/null 2>&1; do
-        i=$((i + 1))
-        [ "$i" -le "$tries" ] || { echo "FAIL: $what"; return 1; }
-        sleep 0.1
-    done
-}
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$state/atspi.log" 2>&1 &
-pids="$pids $!"
-wait_until "no accessibility bus" 300 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+session_a11y
 
 # An X server: the desktop itself under X, or a window to show a Wayland compositor in for pictures.
 start_xvfb() {
-    mkfifo "$state/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$state/display" >"$state/xvfb.log" 2>&1 &
-    pids="$pids $!"
-    read -r number <"$state/display"
-    export DISPLAY=":$number"
+    session_xvfb 1280x1024
     screen=$DISPLAY
 }
 screen=""
@@ -93,10 +63,10 @@ mutter | mutter-x11)
             mutter --headless --wayland $x11 --virtual-monitor 1280x1024 --wayland-display=wayland-yamanero \
             >"$log" 2>&1 &
     fi
-    pids="$pids $!"
+    session_started $!
     kind=mutter
     if [ "$desktop" = mutter-x11 ]; then
-        wait_until "mutter started no XWayland" 300 grep -q "Using public X11 display" "$log" \
+        session_wait "mutter started no XWayland" 300 grep -q "Using public X11 display" "$log" \
             || { tail -n 40 "$log"; exit 1; }
         kind=x11
     fi
@@ -114,25 +84,19 @@ kwin)
         "$state/bin/kwin_wayland" --virtual --width 1280 --height 1024 --socket wayland-yamanero --no-lockscreen \
             >"$log" 2>&1 &
     fi
-    pids="$pids $!"
+    session_started $!
     kind=kwin
     ;;
 xfwm4 | openbox)
     start_xvfb
-    if [ "$desktop" = xfwm4 ]; then
-        xfwm4 --compositor=off --sm-client-disable >"$log" 2>&1 </dev/null &
-    else
-        openbox --sm-disable >"$log" 2>&1 </dev/null &
-    fi
-    pids="$pids $!"
-    wait_until "$desktop did not come up" 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || { cat "$log"; exit 1; }
-    sh "$here/../desktop/frames-windows.sh" "${pids##* }" || { cat "$log"; echo "FAIL: $desktop framed no window"; exit 1; }
+    up=0
+    session_wm "$desktop" "$log" || up=$?
+    [ "$up" -ne 1 ] || { echo "FAIL: $desktop did not come up"; cat "$log"; exit 1; }
+    [ "$up" -eq 0 ] || { cat "$log"; echo "FAIL: $desktop framed no window"; exit 1; }
     kind=x11
     ;;
 *)
-    sed -n '4,20p' "$0" >&2
-    exit 2
+    usage
     ;;
 esac
 
@@ -143,11 +107,11 @@ if [ "$desktop" = mutter-x11 ]; then
     export XAUTHORITY QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
 elif [ "$kind" != x11 ]; then
-    wait_until "the compositor did not come up" 300 test -S "$XDG_RUNTIME_DIR/wayland-yamanero" \
+    session_wait "the compositor did not come up" 300 test -S "$XDG_RUNTIME_DIR/wayland-yamanero" \
         || { tail -n 40 "$log"; exit 1; }
     export WAYLAND_DISPLAY=wayland-yamanero QT_QPA_PLATFORM=wayland
     [ -z "$shots" ] && unset DISPLAY
-    [ "$kind" = kwin ] && wait_until "KWin has no scripting" 300 dbus-send --session --print-reply \
+    [ "$kind" = kwin ] && session_wait "KWin has no scripting" 300 dbus-send --session --print-reply \
         --dest=org.kde.KWin /Scripting org.freedesktop.DBus.Introspectable.Introspect
 else
     export QT_QPA_PLATFORM=xcb

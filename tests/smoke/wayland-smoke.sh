@@ -12,38 +12,35 @@
 #   wayland-smoke.sh [PROGRAM]      (default /usr/games/yamanero)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-program=${1:-/usr/games/yamanero}
-shots=${SHOTS:-${AUTOPKGTEST_ARTIFACTS:-}}
-logs=$(mktemp -d "${AUTOPKGTEST_TMP:-/tmp}/wayland-smoke.XXXXXX")
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset LANGUAGE DISPLAY
-
 qt=$(dpkg-query -W -f='${Version}' libqt6core6t64 2>/dev/null || dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || true)
 if [ -n "$qt" ] && dpkg --compare-versions "$qt" lt 6.5; then
     echo "skipped: Qt $qt's wayland plugin cannot run the game (it needs Qt 6.5 or later)"
     exit 77
 fi
 
+. "$here/../desktop/session.sh"
+session_bus "$0" "$@"
+program=${1:-/usr/games/yamanero}
+session_logs wayland-smoke
+unset DISPLAY
+
 export XDG_RUNTIME_DIR="$logs/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # --debug lets weston-screenshooter take pictures.
 weston --backend=headless --renderer=pixman --width=1280 --height=1024 --socket=wayland-77 \
     --idle-time=0 $( [ -n "$shots" ] && echo --debug ) >"$logs/weston.log" 2>&1 &
-weston=$!
-trap 'kill $weston 2>/dev/null || true' EXIT
-for i in $(seq 1 600); do [ -S "$XDG_RUNTIME_DIR/wayland-77" ] && break; sleep 0.1; done
-[ -S "$XDG_RUNTIME_DIR/wayland-77" ] || { cat "$logs/weston.log"; echo "FAIL: weston did not start"; exit 1; }
+session_started $!
+# Up to a minute: a machine busy building another release starts a server slowly.
+session_wait "weston did not start" 600 test -S "$XDG_RUNTIME_DIR/wayland-77" || { cat "$logs/weston.log"; exit 1; }
+session_a11y
 
 shot=""
-if [ -n "$shots" ]; then
-    mkdir -p "$shots"
-    shot="cd $shots && weston-screenshooter >/dev/null 2>&1; for f in wayland-screenshot-*.png; do mv \"\$f\" wayland-{}.png; done"
-fi
+[ -z "$shots" ] \
+    || shot="cd $shots && weston-screenshooter >/dev/null 2>&1; for f in wayland-screenshot-*.png; do mv \"\$f\" wayland-{}.png; done"
 status=0
 # WAYLAND_DEBUG shows what the program asks of the compositor: its app_id among it.
 WAYLAND_DISPLAY=wayland-77 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client \
-    SMOKE_SHOT="$shot" sh "$here/a11y-session.sh" /usr/bin/python3 "$here/desktop_smoke.py" "$program" "$logs/yamanero.log" \
-    || status=$?
+    SMOKE_SHOT="$shot" /usr/bin/python3 "$here/desktop_smoke.py" "$program" "$logs/yamanero.log" || status=$?
 # The id the project gives its desktop entry, written once in cmake/Identity.cmake.
 app_id=$(sed -n 's/^set(YAMANERO_APP_ID "\(.*\)")$/\1/p' "$here/../../cmake/Identity.cmake")
 if [ "$status" -eq 0 ]; then
