@@ -37,7 +37,7 @@ private:
 
     Form1& Form() { return window_->form; }
     /// The real clock's own timer, read only.
-    const QTimer& Timer() { return window_->clock.Timer1(); }
+    const QTimer& Timer1() { return window_->clock.Timer1(); }
     test::ModalAnswerer& Answerer() { return window_->answerer; }
     test::Look LookNow() const { return window_->player.LookNow(); }
 
@@ -77,7 +77,7 @@ private:
         window_ = std::make_unique<test::GameWindow>(nickname_, interval);
         ticks_ = firstPlayingTick_ = 0;
         // Connected after the clock's own tick: it sees each tick's outcome.
-        connect(&Timer(), &QTimer::timeout, this, [this] {
+        connect(&Timer1(), &QTimer::timeout, this, [this] {
             ++ticks_;
             if (firstPlayingTick_ == 0 && window_->game.State().blnPlaying)
                 firstPlayingTick_ = ticks_;
@@ -139,7 +139,7 @@ private slots:
         OpenAboutTheAuthor();
         CheckAnswered(2);
         QVERIFY(!window_->clock.IsRunning());
-        QVERIFY(!Timer().isActive());
+        QVERIFY(!Timer1().isActive());
         QCOMPARE(ticks_, 30);
     }
 
@@ -149,12 +149,12 @@ private slots:
         Open(interval);
         if (QTest::currentTestFailed())
             return;
-        QSignalSpy ticked(&Timer(), &QTimer::timeout);
+        QSignalSpy ticked(&Timer1(), &QTimer::timeout);
         QVERIFY(ticked.wait(5 * interval));
         // Half a tick gone: the box comes up in the middle of one.
-        QTRY_VERIFY(Timer().remainingTime() <= interval / 2);
+        QTRY_VERIFY(Timer1().remainingTime() <= interval / 2);
         const int ticksBefore = ticks_;
-        const int left = Timer().remainingTime();
+        const int left = Timer1().remainingTime();
         QVERIFY(left >= 0);
 
         Answerer().Press(QStringLiteral("OK"), [&] { QTest::qWait(interval); });
@@ -162,15 +162,15 @@ private slots:
         CheckAnswered(1);
         QCOMPARE(ticks_, ticksBefore);
         // Not a whole new interval: at most what the tick had left when the box came up.
-        QVERIFY(Timer().isActive());
-        QVERIFY2(Timer().remainingTime() <= left,
-                 qPrintable(QStringLiteral("%1 ms to go, %2 left").arg(Timer().remainingTime()).arg(left)));
+        QVERIFY(Timer1().isActive());
+        QVERIFY2(Timer1().remainingTime() <= left,
+                 qPrintable(QStringLiteral("%1 ms to go, %2 left").arg(Timer1().remainingTime()).arg(left)));
 
         // After that one, the ticks come at the whole interval again.
         QVERIFY(ticked.wait(5 * interval));
         QCOMPARE(ticks_, ticksBefore + 1);
-        QCOMPARE(Timer().interval(), interval);
-        QVERIFY(Timer().isActive());
+        QCOMPARE(Timer1().interval(), interval);
+        QVERIFY(Timer1().isActive());
         QCOMPARE(firstPlayingTick_, 0);
     }
 };
