@@ -5,18 +5,14 @@
 
 #include "accessiblefactory.h"
 #include "dialogpresenter.h"
-#include "form1.h"
-#include "game.h"
 #include "gameicon.h"
 #include "interfacefont.h"
 #include "module1.h"
 #include "openingpreparation.h"
 #include "qtstartupdialogs.h"
-#include "timerticks.h"
+#include "windowassembly.h"
 
 #include <QApplication>
-
-#include <optional>
 
 namespace yamanero {
 
@@ -33,28 +29,26 @@ void SetUpApplication(QApplication& app)
     InstallAccessibleFactory();
 }
 
-int RunGame(QApplication& app, Random& random)
+int RunGame(QApplication& app, Random& random, Clock& clock)
 {
     QtStartupDialogs dialogs;
-    // The window shows its boxes as the game's message dialogs and ticks on its own timer.
+    // The window shows its boxes as the game's message dialogs and ticks on the run's clock; both
+    // outlive it.
     DialogPresenter boxes;
-    TimerTicks ticks;
-    std::optional<Form1> form;
+    WindowAssembly assembly(boxes, clock);
     // While the player reads the prompt, the window's picture and fonts are made ready, and the
     // window is built, hidden and without a game, so that it needs only its game once a nickname
     // is in. Whatever is not done by then is done as the nickname is accepted.
-    OpeningPreparation preparation([&] { form.emplace(boxes, ticks); });
+    OpeningPreparation preparation([&] { assembly.Build(); });
     if (!Module1Main(dialogs, strNickname))
         return 0;
     preparation.Finish();
-    if (!form)
-        form.emplace(boxes, ticks);
-    // The game plays on the window with the run's chance and nickname; it goes before the window.
-    Game game(*form, random, strNickname);
-    form->Load(game);
-    form->show();
+    // The game plays on the window with the run's chance and nickname.
+    assembly.Load(random, strNickname);
+    Form1& form = assembly.Window();
+    form.show();
     // The player has just typed into our own dialog, so the keyboard moves on to the game window.
-    form->activateWindow();
+    form.activateWindow();
     return app.exec();
 }
 

@@ -9,6 +9,7 @@ class QApplication;
 
 namespace yamanero {
 
+class Clock;
 class Random;
 
 /// The contestant's nickname as typed at start-up, kept for the whole run.
@@ -17,8 +18,9 @@ extern std::string strNickname;
 /// Names the application the way the desktop knows it.
 void SetUpApplication(QApplication& app);
 
-/// Start-up and the game: asks for the nickname, then runs the game window until it closes.
-/// Returns the program's exit status.
-int RunGame(QApplication& app, Random& random);
+/// Start-up and the game: asks for the nickname, then runs the game window until it closes, with
+/// the run's chance and on its clock (the program's is Timer1, a TimerClock at 150 ms). Returns the
+/// program's exit status.
+int RunGame(QApplication& app, Random& random, Clock& clock);
 
 } // namespace yamanero

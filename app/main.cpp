@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "clockrandom.h"
+#include "timerclock.h"
 
 #include <QApplication>
 
@@ -11,5 +12,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     yamanero::SetUpApplication(app);
     yamanero::ClockRandom random;
-    return yamanero::RunGame(app, random);
+    // Timer1: the sweep's ticks every 150 ms, precisely.
+    yamanero::TimerClock clock;
+    return yamanero::RunGame(app, random, clock);
 }

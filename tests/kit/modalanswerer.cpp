@@ -19,9 +19,9 @@ namespace yamanero::test {
 
 ModalAnswerer::ModalAnswerer()
 {
-    poll_.setInterval(5);
-    connect(&poll_, &QTimer::timeout, this, &ModalAnswerer::Poll);
-    poll_.start();
+    qApp->installEventFilter(this);
+    // A dialog already up is met at the next turn.
+    QMetaObject::invokeMethod(this, &ModalAnswerer::Meet, Qt::QueuedConnection);
 }
 
 ModalAnswerer::ModalAnswerer(LookReader look, Chooser choose)
@@ -29,12 +29,11 @@ ModalAnswerer::ModalAnswerer(LookReader look, Chooser choose)
 {
     look_ = std::move(look);
     choose_ = std::move(choose);
-    // Each box waits one poll at most: a storm opens thousands.
-    poll_.setInterval(0);
 }
 
 ModalAnswerer::~ModalAnswerer()
 {
+    qApp->removeEventFilter(this);
     // Outside a test (a tool, the soak) the caller reads Unexpected() itself.
     if (!QTest::currentTestFunction())
         return;
@@ -138,7 +137,16 @@ void ModalAnswerer::CancelNickname()
     Then([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
 }
 
-void ModalAnswerer::Poll()
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window that shows may be a modal dialog; it is met once it is up, at the next turn of the
+    // event loop, which is the dialog's own.
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        QMetaObject::invokeMethod(this, &ModalAnswerer::Meet, Qt::QueuedConnection);
+    return false;
+}
+
+void ModalAnswerer::Meet()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())

@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -33,8 +32,9 @@ struct BoxOnScreen {
     Qt::TextFormat format = Qt::AutoText;
 };
 
-/// Answers the real modal dialogs while a test waits inside them: it watches for the active
-/// modal widget and hands it to the next queued step. A dialog that shows up with no step
+/// Answers the real modal dialogs while a test waits inside them: as a window shows, it looks, at
+/// the next turn of the event loop (the dialog's own, once it is up), for the active modal widget
+/// and hands it to the next queued step. A dialog that shows up with no step
 /// queued is recorded as unexpected and closed at once, so a test never hangs on it; and when the
 /// answerer goes, inside a running test, an unexpected dialog or a step no dialog came for fails
 /// that test, whether or not the test asked.
@@ -85,14 +85,17 @@ public:
     /// line breaks, OK or Yes and No (false if it showed other buttons), its title and icon.
     static bool AskedOf(const BoxOnScreen& seen, AskedBox* asked);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// Reads the next message box into Seen(), then acts on it.
     void OnBox(std::function<void(MessageDialog*)> act);
-    void Poll();
+    /// Meets the active modal dialog, unless it is the one met last.
+    void Meet();
     void Choose(QWidget* modal);
     void Unexpected(QWidget* modal, const QString& why);
 
-    QTimer poll_;
     std::deque<Step> steps_;
     std::vector<BoxOnScreen> seen_;
     QStringList unexpected_;

@@ -3,13 +3,13 @@
 
 #include "windowdriver.h"
 
+#include "clock.h"
 #include "displaytext.h"
 #include "form1.h"
 #include "grouplabel.h"
 
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 namespace yamanero::test {
@@ -28,8 +28,9 @@ Colour ColourOf(const QColor& shown)
 
 } // namespace
 
-WindowDriver::WindowDriver(Form1& form)
+WindowDriver::WindowDriver(Form1& form, const Clock& clock)
     : form_(form)
+    , clock_(clock)
 {
 }
 
@@ -85,7 +86,7 @@ Look WindowDriver::LookNow() const
     for (int rung = 0; rung < kRungCount; ++rung)
         look.levelBackColour[rung] = ColourOf(Rung(rung)->palette().color(QPalette::Window));
     look.totalText = FromDisplay(Label(QStringLiteral("lblTotalWin"))->text());
-    look.timerEnabled = form_.Timer()->isActive();
+    look.timerEnabled = clock_.IsRunning();
     look.closeCount = form_.isHidden() ? 1 : 0;
     return look;
 }

@@ -11,6 +11,7 @@
 class QLabel;
 
 namespace yamanero {
+class Clock;
 class Form1;
 }
 
@@ -18,10 +19,11 @@ namespace yamanero::test {
 
 /// Plays a real game window the way the player's mouse does: a press or release goes to the
 /// window at a label's place, and Qt hands it to whatever is there, so a hidden label is passed
-/// over and a press keeps the mouse until the release. Also reads the window back as a Look.
+/// over and a press keeps the mouse until the release. Also reads the window back as a Look, its
+/// timer from the clock it ticks on.
 class WindowDriver {
 public:
-    explicit WindowDriver(Form1& form);
+    WindowDriver(Form1& form, const Clock& clock);
 
     QLabel* Choice(int i) const { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
     QLabel* Marker(int i) const { return Label(QStringLiteral("lblCross_%1").arg(i)); }
@@ -43,6 +45,7 @@ private:
     QPoint PlaceOf(QLabel* label) const;
 
     Form1& form_;
+    const Clock& clock_;
 };
 
 } // namespace yamanero::test

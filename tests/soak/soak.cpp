@@ -10,7 +10,8 @@
 #include "dialogpresenter.h"
 #include "form1.h"
 #include "game.h"
-#include "handticks.h"
+#include "gamewindow.h"
+#include "handclock.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,14 +69,12 @@ Plan PlanFor(int game)
 class Soak {
 public:
     Soak()
-        : random_(Seeding{20261222})
-        , form_(boxes_, ticks_)
-        , game_(form_, random_, nickname_)
-        , driver_(form_)
+        : window_(boxes_, clock_, nickname_, ScriptedRandom(Seeding{20261222}))
+        , form_(window_.form)
+        , game_(window_.game)
+        , driver_(window_.player)
         , answerer_([this] { return driver_.LookNow(); }, [this](const AskedBox& box) { return AnswerTo(box); })
     {
-        // The real boxes, but the ticks by hand, so that the soak never waits 4.5 s for a sweep.
-        form_.Load(game_);
         form_.show();
     }
 
@@ -97,8 +95,8 @@ public:
         plan_ = PlanFor(game);
         answerer_.Clear();
         Game& g = game_;
-        ticks_.Tick(30);
-        if (!g.State().blnPlaying || form_.Timer()->isActive())
+        clock_.Tick(30);
+        if (!g.State().blnPlaying || clock_.IsRunning())
             return "the sweep did not end in 30 ticks";
         if (plan_.lifelines) {
             for (int i = 0; i < 3; ++i)
@@ -161,13 +159,14 @@ private:
         return Answer::Yes;
     }
 
-    ScriptedRandom random_;
     std::string nickname_ = "Soak";
+    // The real boxes, but the ticks by hand, so that the soak never waits 4.5 s for a sweep.
     DialogPresenter boxes_;
-    HandTicks ticks_;
-    Form1 form_;
-    Game game_;
-    WindowDriver driver_;
+    HandClock clock_;
+    AssembledWindow window_;
+    Form1& form_;
+    Game& game_;
+    WindowDriver& driver_;
     ModalAnswerer answerer_;
     Plan plan_;
 };

@@ -8,6 +8,7 @@
 
 #include "accessiblefactory.h"
 #include "announcer.h"
+#include "eventturns.h"
 #include "form1.h"
 #include "game.h"
 #include "gamewindow.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace yamanero;
 
@@ -67,20 +67,21 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::GameWindow> window_;
+    std::unique_ptr<test::HandTimedWindow> window_;
     std::string nickname_ = "Ana";
 
     Form1& Form() { return window_->form; }
-    GameState& State() { return window_->form.GetGame().State(); }
+    GameState& State() { return window_->game.State(); }
     QLabel* Choice(int i) { return window_->player.Choice(i); }
     /// The player's mouse at the label's place on the window.
     void Click(QLabel* label) { window_->player.ClickAt(label); }
-    /// The real timer, only faster: its ticks reach the game the way the player's do.
+    /// The sweep's ticks, each through the window as the real clock's: the clock runs until the
+    /// first question is up.
     void WaitForTheSweep()
     {
-        QVERIFY(Form().Timer()->isActive());
-        Form().Timer()->setInterval(1);
-        QTRY_VERIFY_WITH_TIMEOUT(!Form().Timer()->isActive(), 5000);
+        QVERIFY(window_->clock.IsRunning());
+        QCOMPARE(window_->clock.Tick(100), 30);
+        QVERIFY(!window_->clock.IsRunning());
         QVERIFY(State().blnPlaying);
     }
     /// What the window should say for the first question of the rung: the rung, the question,
@@ -118,7 +119,7 @@ private slots:
     void init()
     {
         heard.clear();
-        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_ = std::make_unique<test::HandTimedWindow>(nickname_);
         window_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
     }
@@ -173,7 +174,7 @@ private slots:
         window_->answerer.Press(QStringLiteral("Yes"));
         Click(Choice(1)); // wrong: Bokya, then Yes to play again
         CheckNothingUnexpected();
-        QVERIFY(Form().Timer()->isActive());
+        QVERIFY(window_->clock.IsRunning());
         QCOMPARE(heard.size(), qsizetype(1)); // nothing during the new sweep
         WaitForTheSweep();
         QCOMPARE(heard.size(), qsizetype(2));
@@ -226,10 +227,10 @@ private slots:
         QSignalSpy pressed(choice, &GroupLabel::Pressed);
         QAccessible::queryAccessibleInterface(choice)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
-        // The box stays up a moment, long enough for the deferred press to find it there.
-        window_->answerer.Press(QStringLiteral("OK"), [] { QTest::qWait(30); });
+        // The box stays up until the deferred press has had its turn there.
+        window_->answerer.Press(QStringLiteral("OK"), [] { QVERIFY(test::LetQueuedCallsRun()); });
         Form().findChild<QAction*>("mnuAuthor")->trigger();
-        QTest::qWait(20);
+        QVERIFY(test::LetQueuedCallsRun());
         QCOMPARE(pressed.count(), 0);
     }
 

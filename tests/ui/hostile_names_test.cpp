@@ -8,7 +8,7 @@
 #include "dialogpresenter.h"
 #include "form1.h"
 #include "game.h"
-#include "handticks.h"
+#include "gamewindow.h"
 #include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
@@ -168,17 +168,10 @@ private slots:
         // Kept exactly as typed: nothing trimmed, nothing cut.
         QCOMPARE(QString::fromStdString(strNickname), typed);
 
-        test::ScriptedRandom random;
-        random.SetFallback(0.0);
         RecordingPresenter boxes;
-        test::HandTicks ticks;
-        Form1 form(boxes, ticks);
-        Game game(form, random, strNickname);
-        form.Load(game);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        ticks.Tick(30);
-        QVERIFY(game.State().blnPlaying);
+        test::HandClock clock;
+        test::AssembledWindow window(boxes, clock, strNickname);
+        QVERIFY(window.ShowAtFirstQuestion(clock));
 
         QString shown;
         Placement call;
@@ -192,8 +185,7 @@ private slots:
             QCOMPARE(seen.format, Qt::PlainText);
             box->buttons().front()->click();
         });
-        auto* marker = form.findChild<QLabel*>(QStringLiteral("lblCross_1"));
-        test::WindowDriver(form).ClickAt(marker);
+        window.player.ClickAt(window.player.Marker(1));
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(boxes.asked.size(), std::size_t(1));

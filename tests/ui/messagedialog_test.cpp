@@ -10,7 +10,7 @@
 #include "dialogpresenter.h"
 #include "form1.h"
 #include "game.h"
-#include "handticks.h"
+#include "gamewindow.h"
 #include "messagedialog.h"
 #include "messagetext.h"
 #include "modalanswerer.h"
@@ -275,18 +275,13 @@ private slots:
         CheckAnswered();
 
         // "Tama!" five times, then the final-answer question, then the friend's call.
-        test::ScriptedRandom random;
-        random.SetFallback(0.0);
         const std::string nickname = "Juan";
         DialogPresenter boxes;
-        test::HandTicks ticks;
-        Form1 form(boxes, ticks);
-        Game game(form, random, nickname);
-        form.Load(game);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        ticks.Tick(30);
-        test::WindowDriver player(form);
+        test::HandClock clock;
+        test::AssembledWindow window(boxes, clock, nickname);
+        QVERIFY(window.ShowAtFirstQuestion(clock));
+        Form1& form = window.form;
+        test::WindowDriver& player = window.player;
         for (int won = 0; won < 5; ++won) {
             CompareThenPress(QStringLiteral("OK"), &form);
             player.ClickAt(player.Choice(0)); // every draw is 0: right on A
@@ -299,7 +294,7 @@ private slots:
         CheckAnswered();
         QCOMPARE(answerer_->Seen().size(), std::size_t(0)); // every box was read here instead
         QVERIFY2(problems_.isEmpty(), qPrintable(problems_.join(QStringLiteral("\n\n"))));
-        QCOMPARE(game.State().intLevel, 6);
+        QCOMPARE(window.game.State().intLevel, 6);
         QCOMPARE(QString::fromStdString(form.CrossText(1)), QStringLiteral("X"));
     }
 

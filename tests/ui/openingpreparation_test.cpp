@@ -6,6 +6,7 @@
 // window built after it or by it, however little of it was done, looks the same to the pixel as
 // one built without it.
 
+#include "eventturns.h"
 #include "gamewindow.h"
 #include "offscreen.h"
 #include "openingpreparation.h"
@@ -16,27 +17,27 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
-#include <optional>
 
 using namespace yamanero;
 
 namespace {
+
+/// Turns of the event loop for "nothing more came of it": more than the opening has texts.
+constexpr int kTurns = 40;
 
 int ScreenScale()
 {
     return QGuiApplication::primaryScreen()->devicePixelRatio() > 1.0 ? 2 : 1;
 }
 
-/// The opening window as the player first sees it, with its sweep held so that no tick lights a
-/// rung between two pictures.
+/// The opening window as the player first sees it, with its clock in the test's hand so that no
+/// tick lights a rung between two pictures.
 QImage OpeningPicture(const std::string& nickname)
 {
-    test::GameWindow window(nickname);
-    window.form.Timer()->stop();
+    test::HandTimedWindow window(nickname);
     window.form.show();
     if (!QTest::qWaitForWindowExposed(&window.form))
         qFatal("the window was never exposed");
@@ -63,7 +64,8 @@ private slots:
     void nothingStartsBeforeAWindowIsPainted()
     {
         OpeningPreparation preparation;
-        QTest::qWait(100);
+        // Whatever it queued for itself has had its turns.
+        QVERIFY(test::LetQueuedCallsRun(kTurns));
         QVERIFY(!preparation.PictureStarted());
         QVERIFY(!preparation.TextsDone());
         preparation.Finish();
@@ -97,35 +99,35 @@ private slots:
     void theWindowBuiltWhileTheDialogWaitsIsHiddenUntilItsGameAndThenTheSame()
     {
         DialogPresenter boxes;
-        TimerTicks ticks;
-        std::optional<Form1> form;
-        OpeningPreparation preparation([&] { form.emplace(boxes, ticks); });
+        test::HandClock clock;
+        WindowAssembly assembly(boxes, clock);
+        OpeningPreparation preparation([&] { assembly.Build(); });
         auto dialog = std::make_unique<QDialog>();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QTRY_VERIFY(preparation.LastDone());
         QVERIFY(preparation.TextsDone());
-        QVERIFY(form.has_value());
+        QVERIFY(assembly.Built());
+        Form1& form = assembly.Window();
         // While the dialog waits the window is nowhere: not shown, not even a window of the
         // display server's, so the desktop and a screen reader meet the dialog alone; and no sweep
         // ticks.
-        QVERIFY(!form->isVisible());
-        QVERIFY(!form->windowHandle());
+        QVERIFY(!form.isVisible());
+        QVERIFY(!form.windowHandle());
         QCOMPARE(QGuiApplication::topLevelWindows(), QWindowList{dialog->windowHandle()});
-        QVERIFY(!form->Timer()->isActive());
+        QVERIFY(!clock.IsRunning());
 
         dialog.reset();
         preparation.Finish();
         test::ModalAnswerer answerer;
         test::ScriptedRandom random = test::ZeroPastTheScript();
-        Game game(*form, random, nickname_);
-        form->Load(game);
-        // The sweep starts with the game.
-        QVERIFY(form->Timer()->isActive());
-        form->Timer()->stop();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&*form));
-        QCOMPARE(form->grab().toImage(), unprepared_);
+        assembly.Load(random, nickname_);
+        // The sweep starts with the game; its ticks are in the test's hand, so none lights a rung
+        // before the picture.
+        QVERIFY(clock.IsRunning());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.grab().toImage(), unprepared_);
     }
 
     void enterPressedBeforeTheWorkIsDoneStillGivesTheSameWindow_data()
@@ -150,8 +152,8 @@ private slots:
         dialog.reset();
         preparation->Finish();
         QVERIFY(!preparation->TextsDone() || turns > 0);
-        // Nothing more is done once the window is being built.
-        QTest::qWait(50);
+        // Nothing more is done once the window is being built: the turns it had queued come and go.
+        QVERIFY(test::LetQueuedCallsRun(kTurns));
         const bool doneAfterFinish = preparation->TextsDone();
         QCOMPARE(OpeningPicture(nickname_), unprepared_);
         QCOMPARE(preparation->TextsDone(), doneAfterFinish);

@@ -79,12 +79,12 @@ private slots:
         SetOwnFrames(!learntLate);
         test::ScriptedRandom random = test::ZeroPastTheScript();
         DialogPresenter boxes;
-        TimerTicks ticks;
-        Form1 form(boxes, ticks);
+        TimerClock clock;
+        WindowAssembly assembly(boxes, clock);
+        Form1& form = assembly.Build();
         test::ModalAnswerer answerer;
         SetOwnFrames(true);
-        Game game(form, random, nickname_);
-        form.Load(game);
+        assembly.Load(random, nickname_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // Centred as it is, bar and all.

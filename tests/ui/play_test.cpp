@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 using namespace yamanero;
 
@@ -29,14 +28,14 @@ class PlayTest : public QObject {
 private:
     std::string nickname_ = " <b>Juan</b> ";
     std::unique_ptr<test::PlannedWindow> window_;
-    /// The window on the real boxes and timer, for the tests that open it instead.
-    std::unique_ptr<test::GameWindow> real_;
+    /// The window on the real boxes, for the tests that open it instead.
+    std::unique_ptr<test::HandTimedWindow> real_;
 
-    /// The window on the real boxes and timer in place of the planned one, shown and active.
+    /// The window on the real boxes in place of the planned one, shown and active.
     void OpenRealWindow()
     {
         window_.reset();
-        real_ = std::make_unique<test::GameWindow>(nickname_);
+        real_ = std::make_unique<test::HandTimedWindow>(nickname_);
         real_->form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&real_->form));
         real_->form.activateWindow();
@@ -46,21 +45,16 @@ private:
     Game& TheGame() { return real_ ? real_->game : window_->game; }
     GameState& State() { return TheGame().State(); }
     test::WindowDriver& Player() { return real_ ? real_->player : window_->player; }
+    test::HandClock& Clock() { return real_ ? real_->clock : window_->clock; }
     QLabel* Label(const QString& name) { return Form().findChild<QLabel*>(name); }
     QLabel* Choice(int i) { return Label(QStringLiteral("lblChoices_%1").arg(i)); }
     QLabel* Marker(int i) { return Label(QStringLiteral("lblCross_%1").arg(i)); }
     QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-    /// The sweep's thirty ticks, without waiting 4.5 seconds for them: by hand, or on the real
-    /// timer made faster.
+    /// The sweep's thirty ticks, by hand, without waiting 4.5 seconds for them.
     void FinishSweep()
     {
-        if (real_) {
-            Form().Timer()->setInterval(1);
-            QTRY_VERIFY_WITH_TIMEOUT(State().blnPlaying, 5000);
-        } else {
-            window_->FinishSweep();
-        }
+        QCOMPARE(Clock().Tick(30), 30);
         QVERIFY(State().blnPlaying);
     }
     /// The next box is answered with this button.
@@ -334,9 +328,9 @@ private slots:
         else
             Form().findChild<QAction*>("mnuexit")->trigger();
         QVERIFY(!Form().isVisible());
-        QVERIFY(!Form().Timer()->isActive());
+        QVERIFY(!Clock().IsRunning());
         // And no tick comes after it.
-        QCOMPARE(window_->ticks.Tick(), 0);
+        QCOMPARE(Clock().Tick(), 0);
         QCOMPARE(Boxes().size(), std::size_t(0));
     }
 

@@ -5,13 +5,16 @@
 // from the nickname to its end, run through the same entry point as the game itself.
 
 #include "application.h"
+#include "displaytext.h"
 #include "form1.h"
 #include "game.h"
 #include "modalanswerer.h"
 #include "module1.h"
 #include "offscreen.h"
+#include "openinglook.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "timerclock.h"
 #include "texts.h"
 #include "windowdriver.h"
 
@@ -138,8 +141,9 @@ private slots:
         answerer.Press(QStringLiteral("OK"));
         test::ScriptedRandom random;
         random.SetFallback(0.0);
+        TimerClock clock;
 
-        QCOMPARE(RunGame(*qApp, random), 0);
+        QCOMPARE(RunGame(*qApp, random, clock), 0);
         qApp->removeEventFilter(&counter);
 
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
@@ -161,17 +165,18 @@ private slots:
         answerer.TypeNickname(QStringLiteral(" <b>x</b> "));
         test::ScriptedRandom random;
         random.SetFallback(0.0);
+        TimerClock clock;
         bool sweeping = false, timerOn = false, closedAtOnce = false;
         WhenWindowIsUp([&](Form1& form) {
-            sweeping = !form.GetGame().State().blnPlaying;
-            timerOn = form.Timer()->isActive();
+            sweeping = FromDisplay(form.findChild<QLabel*>("lblQuestion")->text()) == test::texts::Welcome();
+            timerOn = clock.IsRunning();
             // The game hands the keyboard to its window by itself.
             QVERIFY(QTest::qWaitForWindowActive(&form));
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-            closedAtOnce = !form.isVisible() && !form.Timer()->isActive();
+            closedAtOnce = !form.isVisible() && !clock.IsRunning();
         });
 
-        QCOMPARE(RunGame(*qApp, random), 0);
+        QCOMPARE(RunGame(*qApp, random, clock), 0);
 
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(strNickname, std::string(" <b>x</b> "));
@@ -188,21 +193,22 @@ private slots:
         // Every draw 0: question 0 of its level, and the right answer always on A.
         test::ScriptedRandom random;
         random.SetFallback(0.0);
+        TimerClock clock;
         QStringList log;
         WhenWindowIsUp([&](Form1& form) {
             auto* a = form.findChild<QLabel*>("lblChoices_0");
             auto* b = form.findChild<QLabel*>("lblChoices_1");
             auto* question = form.findChild<QLabel*>("lblQuestion");
-            test::WindowDriver player(form);
+            test::WindowDriver player(form, clock);
             auto click = [&](QLabel* label) { player.ClickAt(label); };
             // The real sweep: 30 ticks of 150 ms before the first question.
-            QElapsedTimer clock;
-            clock.start();
+            QElapsedTimer elapsed;
+            elapsed.start();
             const QString welcome = question->text();
-            QTRY_VERIFY_WITH_TIMEOUT(form.GetGame().State().blnPlaying, 8000);
-            log << QStringLiteral("sweep %1").arg(clock.elapsed() >= 4300 ? "took its time" : "too fast");
-            log << (question->text() != welcome ? "question up" : "no question");
-            QVERIFY(!form.Timer()->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
+            log << QStringLiteral("sweep %1").arg(elapsed.elapsed() >= 4300 ? "took its time" : "too fast");
+            log << (a->text().startsWith(QStringLiteral("A. ")) ? "question up" : "no choices");
+            QVERIFY(!clock.IsRunning());
 
             answerer.Press(QStringLiteral("OK"));
             click(a);
@@ -210,16 +216,15 @@ private slots:
             answerer.Press(QStringLiteral("Yes"));
             click(b); // wrong: play again
             log << (question->text() == welcome ? "welcome back" : "no welcome") << a->text();
-            // The new game's sweep is running on the real timer; one sweep at its own pace is
-            // enough, so this one runs faster.
-            QVERIFY(form.Timer()->isActive());
-            form.Timer()->setInterval(1);
-            QTRY_VERIFY_WITH_TIMEOUT(form.GetGame().State().blnPlaying, 5000);
+            // The new game's sweep runs on the real clock again, up to its question.
+            QVERIFY(clock.IsRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
+            QVERIFY(!clock.IsRunning());
             answerer.Press(QStringLiteral("No"));
             click(b); // wrong again: No ends the program
         });
 
-        QCOMPARE(RunGame(*qApp, random), 0);
+        QCOMPARE(RunGame(*qApp, random, clock), 0);
 
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);

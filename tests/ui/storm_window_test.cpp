@@ -10,7 +10,8 @@
 #include "form1.h"
 #include "game.h"
 #include "gamefixture.h"
-#include "handticks.h"
+#include "gamewindow.h"
+#include "handclock.h"
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "scriptedrandom.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <sstream>
@@ -44,7 +44,7 @@ std::string Printed(const Look& look)
 
 /// Delivers one event the way the player would. Returns false when it aimed at a hidden choice,
 /// which the window must pass over.
-bool Deliver(const StormEvent& event, Form1& form, HandTicks& ticks, WindowDriver& driver)
+bool Deliver(const StormEvent& event, Form1& form, HandClock& clock, WindowDriver& driver)
 {
     const bool hiddenChoice = event.index >= 0 && event.move != StormMove::ClickMarker
         && event.move != StormMove::PressMarker && driver.Choice(event.index)->isHidden();
@@ -69,9 +69,9 @@ bool Deliver(const StormEvent& event, Form1& form, HandTicks& ticks, WindowDrive
         driver.ReleaseAway();
         break;
     case StormMove::Tick:
-        // The player picks a tick only while the timer runs; it goes through the window's own
-        // handler of the timer's ticks.
-        ticks.Tick();
+        // The player picks a tick only while the timer runs; it comes through the clock, as the
+        // real clock's do.
+        clock.Tick();
         break;
     case StormMove::Acknowledgment:
         form.findChild<QAction*>(QStringLiteral("mnuAcknowledgment"))->trigger();
@@ -111,17 +111,17 @@ private slots:
         int windows = 0;
         int passedOver = 0;
         while (events < kEvents) {
-            ScriptedRandom random(Seeding{seed * 7919u + static_cast<std::uint32_t>(++windows)});
-            // The real boxes, and the ticks by the storm's hand: a timer that never ticks on its own
+            // The real boxes, and the ticks by the storm's hand: a clock that never ticks on its own
             // keeps the storm the same for the same seed.
             DialogPresenter boxes;
-            HandTicks ticks;
-            Form1 form(boxes, ticks);
-            Game game(form, random, nickname);
-            form.Load(game);
+            HandClock clock;
+            AssembledWindow window(boxes, clock, nickname,
+                                   ScriptedRandom(Seeding{seed * 7919u + static_cast<std::uint32_t>(++windows)}));
+            Form1& form = window.form;
+            Game& game = window.game;
+            WindowDriver& driver = window.player;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            WindowDriver driver(form);
             ModalAnswerer answerer([&] { return driver.LookNow(); },
                                    [&](const AskedBox& box) { return player.AnswerTo(box); });
             check.NewWindow();
@@ -137,7 +137,7 @@ private slots:
                 check.Before(before, game.State(), game.Closed());
                 answerer.Clear();
                 const StormEvent event = player.Next(before, game.State());
-                const bool reached = Deliver(event, form, ticks, driver);
+                const bool reached = Deliver(event, form, clock, driver);
                 ++events;
                 const Look after = driver.LookNow();
                 std::string rule = check.After(after, game.State(), game.Closed(), answerer.Boxes());

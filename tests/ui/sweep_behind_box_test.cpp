@@ -3,7 +3,7 @@
 
 // The intro sweep behind a box: a box opened during the sweep holds it where it was, with no tick
 // reaching the game while the box is up, and the sweep goes on from that tick once the box closes.
-// The real timer runs, only faster, so that the test does not wait the sweep's 4.5 s.
+// A real clock runs, built with a shorter interval, so that the test does not wait the sweep's 4.5 s.
 
 #include "form1.h"
 #include "gamewindow.h"
@@ -36,7 +36,8 @@ private:
     int firstPlayingTick_ = 0; ///< the tick after which a question was up
 
     Form1& Form() { return window_->form; }
-    QTimer* Timer() { return Form().Timer(); }
+    /// The real clock's own timer, read only.
+    const QTimer& Timer1() { return window_->clock.Timer1(); }
     test::ModalAnswerer& Answerer() { return window_->answerer; }
     test::Look LookNow() const { return window_->player.LookNow(); }
 
@@ -56,7 +57,7 @@ private:
         std::vector<std::string> expected{"rung " + std::to_string(litRung) + " not navy"};
         if (timerHeld)
             expected.push_back("timer off");
-        const std::vector<std::string> differences = test::DifferencesFromOpening(look, Form().GetGame().State());
+        const std::vector<std::string> differences = test::DifferencesFromOpening(look, window_->game.State());
         QCOMPARE(differences, expected);
         QCOMPARE(LitRungs(look), std::vector<int>{litRung});
     }
@@ -70,29 +71,34 @@ private:
         QCOMPARE(Answerer().Seen().back().title, QStringLiteral("About The Author"));
     }
 
-private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-
-    void init()
+    /// The window on the real boxes and a real clock that ticks every interval ms.
+    void Open(int interval)
     {
-        window_ = std::make_unique<test::GameWindow>(nickname_);
+        window_ = std::make_unique<test::GameWindow>(nickname_, interval);
         ticks_ = firstPlayingTick_ = 0;
-        // Connected after the window's own handler: it sees each tick's outcome.
-        connect(Timer(), &QTimer::timeout, this, [this] {
+        // Connected after the clock's own tick: it sees each tick's outcome.
+        connect(&Timer1(), &QTimer::timeout, this, [this] {
             ++ticks_;
-            if (firstPlayingTick_ == 0 && Form().GetGame().State().blnPlaying)
+            if (firstPlayingTick_ == 0 && window_->game.State().blnPlaying)
                 firstPlayingTick_ = ticks_;
         });
         Form().show();
         Form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form()));
     }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
     void cleanup() { window_.reset(); }
 
     void aBoxDuringTheSweepHoldsItThenTheSweepGoesOnFromWhereItStopped()
     {
-        const int interval = 10;
-        Timer()->setInterval(interval);
+        // Fifteen ticks of it leave the window time to come up before the sweep turns down.
+        const int interval = 20;
+        Open(interval);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(ticks_ >= 5);
         const int ticksBefore = ticks_;
         const int litRung = 14 - ticksBefore + 1;
@@ -116,15 +122,15 @@ private slots:
         test::Look held = whileUp;
         held.timerEnabled = before.timerEnabled;
         QVERIFY(held == before);
-        QVERIFY(!Form().GetGame().State().blnPlaying);
+        QVERIFY(!window_->game.State().blnPlaying);
 
         // Closed: the ticks that were left, then the question, on the thirtieth tick of all.
-        QTRY_VERIFY_WITH_TIMEOUT(!Timer()->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->clock.IsRunning(), 5000);
         QCOMPARE(ticks_, 30);
         QCOMPARE(firstPlayingTick_, 30);
         const test::Look after = LookNow();
         QCOMPARE(LitRungs(after), std::vector<int>{14});
-        QCOMPARE(after.questionText, Form().GetGame().State().strQuestions[0][0]);
+        QCOMPARE(after.questionText, window_->game.State().strQuestions[0][0]);
         QVERIFY(after.choiceText[0].starts_with("A. "));
         QVERIFY(after.choiceText[0].size() > 3);
 
@@ -132,20 +138,23 @@ private slots:
         Answerer().Press(QStringLiteral("OK"));
         OpenAboutTheAuthor();
         CheckAnswered(2);
-        QVERIFY(!Timer()->isActive());
-        QTest::qWait(5 * interval);
+        QVERIFY(!window_->clock.IsRunning());
+        QVERIFY(!Timer1().isActive());
         QCOMPARE(ticks_, 30);
     }
 
     void theTickABoxInterruptedOnlyFinishesWhatWasLeftOfIt()
     {
         const int interval = 200;
-        Timer()->setInterval(interval);
-        QSignalSpy ticked(Timer(), &QTimer::timeout);
+        Open(interval);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy ticked(&Timer1(), &QTimer::timeout);
         QVERIFY(ticked.wait(5 * interval));
-        QTest::qWait(interval / 2);
+        // Half a tick gone: the box comes up in the middle of one.
+        QTRY_VERIFY(Timer1().remainingTime() <= interval / 2);
         const int ticksBefore = ticks_;
-        const int left = Timer()->remainingTime();
+        const int left = Timer1().remainingTime();
         QVERIFY(left >= 0);
 
         Answerer().Press(QStringLiteral("OK"), [&] { QTest::qWait(interval); });
@@ -153,15 +162,15 @@ private slots:
         CheckAnswered(1);
         QCOMPARE(ticks_, ticksBefore);
         // Not a whole new interval: at most what the tick had left when the box came up.
-        QVERIFY(Timer()->isActive());
-        QVERIFY2(Timer()->remainingTime() <= left,
-                 qPrintable(QStringLiteral("%1 ms to go, %2 left").arg(Timer()->remainingTime()).arg(left)));
+        QVERIFY(Timer1().isActive());
+        QVERIFY2(Timer1().remainingTime() <= left,
+                 qPrintable(QStringLiteral("%1 ms to go, %2 left").arg(Timer1().remainingTime()).arg(left)));
 
         // After that one, the ticks come at the whole interval again.
         QVERIFY(ticked.wait(5 * interval));
         QCOMPARE(ticks_, ticksBefore + 1);
-        QCOMPARE(Timer()->interval(), interval);
-        QVERIFY(Timer()->isActive());
+        QCOMPARE(Timer1().interval(), interval);
+        QVERIFY(Timer1().isActive());
         QCOMPARE(firstPlayingTick_, 0);
     }
 };

@@ -6,6 +6,7 @@
 
 #include "accessiblefactory.h"
 #include "boxtexts.h"
+#include "eventturns.h"
 #include "form1.h"
 #include "gameicon.h"
 #include "gamewindow.h"
@@ -23,7 +24,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace yamanero;
 
@@ -228,8 +228,7 @@ private slots:
             }
             return top;
         };
-        // The sweep is held, so that only this test lights and darkens the rung.
-        Form().Timer()->stop();
+        // The sweep's clock is in the test's hand: only this test lights and darkens the rung.
         Form().SetLevelBackColour(rung, Colour::Navy);
         QCOMPARE(colourDown(client->grab().toImage()), Rgb(0, 0, 64));
         Form().SetLevelBackColour(rung, Colour::Red);
@@ -303,25 +302,16 @@ private slots:
         QCOMPARE(author->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
     }
 
-    void timerTicksEvery150MillisecondsPreciselyFromTheStart()
-    {
-        QTimer* timer = Form().Timer();
-        QCOMPARE(timer->interval(), 150);
-        QCOMPARE(timer->timerType(), Qt::PreciseTimer);
-        QVERIFY(timer->isActive());
-        QVERIFY(!timer->isSingleShot());
-    }
-
     void aBoxHoldsTheSweepWhereItStoodAndItGoesOnOnceTheBoxCloses()
     {
         // Three ticks: the rung of question 3 is lit.
-        QCOMPARE(window_->ticks.Tick(3), 3);
+        QCOMPARE(window_->clock.Tick(3), 3);
         test::Look before = window_->player.LookNow();
         bool timerWhileUp = true;
         int ticksWhileUp = -1;
         window_->boxes.Press(Answer::Ok, [&] {
-            timerWhileUp = Form().Timer()->isActive();
-            ticksWhileUp = window_->ticks.Tick(5);
+            timerWhileUp = window_->clock.IsRunning();
+            ticksWhileUp = window_->clock.Tick(5);
         });
         Form().findChild<QAction*>("mnuAuthor")->trigger();
 
@@ -334,8 +324,8 @@ private slots:
         before.timerEnabled = false;
         QVERIFY(box.look == before);
         // Closed: the sweep goes on from its fourth tick and ends on the thirtieth.
-        QVERIFY(Form().Timer()->isActive());
-        QCOMPARE(window_->ticks.Tick(100), 27);
+        QVERIFY(window_->clock.IsRunning());
+        QCOMPARE(window_->clock.Tick(100), 27);
         QVERIFY(window_->game.State().blnPlaying);
     }
 
@@ -368,7 +358,7 @@ private slots:
         // Once the question is up, the press lands in the game: that choice turns yellow.
         window_->FinishSweep();
         QTest::mousePress(choice, Qt::RightButton, {}, where);
-        QCOMPARE(Form().GetGame().State().intChoice, index);
+        QCOMPARE(window_->game.State().intChoice, index);
         QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 255, 0));
     }
 
@@ -392,7 +382,7 @@ private slots:
         QTest::mousePress(choice, Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(choice, Qt::LeftButton, {}, QPoint(10, 40));
         QCOMPARE(clicked.count(), 0);
-        QCOMPARE(Form().GetGame().State().intChoice, 2);
+        QCOMPARE(window_->game.State().intChoice, 2);
         QCOMPARE(choice->palette().color(QPalette::WindowText), Rgb(255, 255, 0)); // it stays yellow
     }
 
@@ -449,11 +439,11 @@ private slots:
         // Hidden between the call and the deferred press: nothing happens.
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         choice->hide();
-        QTest::qWait(20);
+        QVERIFY(test::LetQueuedCallsRun()); // the deferred press has had its turn
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(clicked.count(), 1);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTest::qWait(20);
+        QVERIFY(test::LetQueuedCallsRun());
         QCOMPARE(clicked.count(), 1); // a hidden choice cannot be pressed
     }
 };

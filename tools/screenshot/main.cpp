@@ -10,25 +10,107 @@
 // is chosen below, so the moment is the same on every run; only the fonts of the machine differ.
 
 #include "application.h"
-#include "fakepresenter.h"
+#include "boxpresenter.h"
+#include "clock.h"
 #include "form1.h"
 #include "game.h"
 #include "grouplabel.h"
-#include "handticks.h"
-#include "scriptedrandom.h"
-#include "windowdriver.h"
+#include "random.h"
+#include "windowassembly.h"
 
 #include <QApplication>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-using yamanero::test::DrawFor;
+/// The draw r that makes floor(r * n) come out as k: the middle of k's slot.
+double DrawFor(int k, int n)
+{
+    return (k + 0.5) / n;
+}
+
+/// Chance that gives the chosen draws in order; past them it gives 0, and counts them.
+class ChosenDraws final : public yamanero::Random {
+public:
+    explicit ChosenDraws(std::vector<double> draws)
+        : draws_(std::move(draws))
+    {
+    }
+    void Randomize() override {}
+    double Rnd() override
+    {
+        if (next_ < draws_.size())
+            return draws_[next_++];
+        ++unchosen_;
+        return 0.0;
+    }
+    /// True when the game asked for exactly the chosen draws.
+    bool AllTaken() const { return next_ == draws_.size() && unchosen_ == 0; }
+
+private:
+    std::vector<double> draws_;
+    std::size_t next_ = 0;
+    int unchosen_ = 0;
+};
+
+/// Every box answered by its only button, OK, as the player would; a box with more buttons is
+/// noticed rather than pictured.
+class OkToEveryBox final : public yamanero::BoxPresenter {
+public:
+    yamanero::Answer Present(const yamanero::BoxRequest& box) override
+    {
+        ++boxes;
+        if (box.buttons != yamanero::Buttons::Ok)
+            asked = box.title;
+        return yamanero::FirstButton(box.buttons);
+    }
+    int boxes = 0;
+    std::string asked; ///< the title of a box that was not an OK box
+};
+
+/// The ticks come at once by the tool's hand, so the picture never waits for the sweep: each comes
+/// as soon as it is due, until the game switches the clock off.
+class ClockAtHand final : public yamanero::Clock {
+public:
+    ClockAtHand()
+        : Clock(yamanero::kTimer1IntervalMs)
+    {
+    }
+    /// Ticks until the clock is stopped, at most limit of them; how many came.
+    int RunDown(int limit)
+    {
+        int ticked = 0;
+        for (; armed_ && ticked < limit; ++ticked)
+            Due();
+        return ticked;
+    }
+
+private:
+    void Arm(int) override { armed_ = true; }
+    void Disarm() override { armed_ = false; }
+    int Remaining() const override { return 0; }
+
+    bool armed_ = false;
+};
+
+/// The player's mouse at the middle of the label's place on the window.
+void PressAt(yamanero::Form1& form, QWidget* label)
+{
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, label->mapTo(&form, label->rect().center()));
+}
+
+void ClickAt(yamanero::Form1& form, QWidget* label)
+{
+    PressAt(form, label);
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, label->mapTo(&form, label->rect().center()));
+}
 
 constexpr int kQuestionsAnswered = 4;
 constexpr int kAskTheAudience = 2;
@@ -82,25 +164,20 @@ int main(int argc, char* argv[])
 
     // Chance past the chosen draws gives 0 and is counted, so a game that asks for more than was
     // planned is noticed rather than pictured.
-    yamanero::test::ScriptedRandom random(Draws());
-    random.SetFallback(0);
+    ChosenDraws random(Draws());
     // The game reads the nickname whenever a message names the player: it lives as long.
     const std::string nickname = "Juan";
-    // Every box is answered by its only button, as the player would: the four right answers' and
-    // the audience's. The ticks come by hand, so the picture never waits for the sweep.
-    yamanero::test::FakePresenter boxes;
-    for (int box = 0; box < kQuestionsAnswered + 1; ++box)
-        boxes.Press(yamanero::Answer::Ok);
-    yamanero::test::HandTicks ticks;
-    yamanero::Form1 form(boxes, ticks);
-    yamanero::Game game(form, random, nickname);
-    yamanero::test::WindowDriver player(form);
-    form.Load(game);
+    // The four right answers' boxes and the audience's, each with its OK.
+    OkToEveryBox boxes;
+    ClockAtHand clock;
+    // The window and its game, put together as the program does.
+    yamanero::WindowAssembly assembly(boxes, clock);
+    yamanero::Game& game = assembly.Load(random, nickname);
+    yamanero::Form1& form = assembly.Window();
 
     // The intro sweep: fifteen ticks up the ladder, fifteen down, and the first question is up.
-    ticks.Tick(30);
-    if (!game.State().blnPlaying)
-        return Fail("the intro sweep did not end in the first question");
+    if (clock.RunDown(100) != 30 || !game.State().blnPlaying)
+        return Fail("the intro sweep did not end in the first question on its thirtieth tick");
 
     form.show();
     QApplication::processEvents();
@@ -109,25 +186,25 @@ int main(int argc, char* argv[])
         yamanero::GroupLabel* right = RightChoice(form, game);
         if (!right)
             return Fail("no choice holds the right answer");
-        player.ClickAt(right);
+        ClickAt(form, right);
     }
     auto* lifeline = form.findChild<yamanero::GroupLabel*>(QStringLiteral("lblCross_%1").arg(kAskTheAudience));
     if (!lifeline)
         return Fail("no ask-the-audience marker");
-    player.ClickAt(lifeline);
+    ClickAt(form, lifeline);
 
     // The player's finger on the answer: pressed, not yet let go.
     yamanero::GroupLabel* right = RightChoice(form, game);
     if (!right)
         return Fail("no choice holds the right answer");
-    player.PressAt(right);
+    PressAt(form, right);
     QApplication::processEvents();
 
-    if (!boxes.Unexpected().empty())
-        return Fail("unplanned: " + boxes.Unexpected().front());
-    if (random.Unscripted() != 0 || random.Left() != 0)
+    if (!boxes.asked.empty())
+        return Fail("a box that is not an OK box: " + boxes.asked);
+    if (!random.AllTaken())
         return Fail("the game asked for a different number of draws than were chosen");
-    if (game.State().intLevel != kQuestionsAnswered || boxes.Pending() != 0)
+    if (game.State().intLevel != kQuestionsAnswered || boxes.boxes != kQuestionsAnswered + 1)
         return Fail("the game did not come to the chosen moment");
 
     const QPixmap picture = form.grab();

@@ -5,6 +5,7 @@
 
 #include "announcer.h"
 #include "boxpresenter.h"
+#include "clock.h"
 #include "displaytext.h"
 #include "game.h"
 #include "gameicon.h"
@@ -15,7 +16,6 @@
 #include "qtcolour.h"
 #include "runglabel.h"
 #include "stage.h"
-#include "ticksource.h"
 #include "windowevent.h"
 #include "windowframe.h"
 
@@ -24,9 +24,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QTimer>
-
-#include <utility>
 
 namespace yamanero {
 
@@ -59,9 +56,10 @@ void Form1::Dispatch(WindowEvent event, int index)
         AnnounceChanges();
 }
 
-Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
+Form1::Form1(BoxPresenter& boxes, Clock& clock, QWidget* parent)
     : QMainWindow(parent)
     , boxes_(boxes)
+    , clock_(clock)
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
@@ -83,19 +81,16 @@ Form1::Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(150);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    ticks.Drive(*Timer1, [this] {
-        // The rest of a tick that a box interrupted is over: from here on the ticks come at the
-        // whole interval again (setting it on the running timer counts from now).
-        if (resumeInterval_ > 0)
-            Timer1->setInterval(std::exchange(resumeInterval_, 0));
-        Dispatch(WindowEvent::Tick);
-    });
+    clock_.OnTick([this] { Dispatch(WindowEvent::Tick); });
 
     CentreOnScreen(this);
+}
+
+Form1::~Form1()
+{
+    // The clock outlives the window: no tick of it comes here any more.
+    clock_.Stop();
+    clock_.OnTick({});
 }
 
 void Form1::Load(Game& game)
@@ -111,7 +106,7 @@ void Form1::Load(Game& game)
     game_ = &game;
     // The sweep's timer runs from the moment the window loads, and not before: a window built
     // early has no ticks while the dialog is still up.
-    Timer1->start();
+    clock_.Start();
     // The first game is set up before the window is first painted.
     Deliver(*game_, WindowEvent::Load);
 }
@@ -221,7 +216,7 @@ void Form1::AnnounceChanges()
 {
     // Only a question that waits for its answer is announced: not during the sweep, and not once
     // the window is closing.
-    if (game_->Closed() || Timer1->isActive() || !game_->State().blnPlaying || !(questionChanged_ || choicesChanged_))
+    if (game_->Closed() || clock_.IsRunning() || !game_->State().blnPlaying || !(questionChanged_ || choicesChanged_))
         return;
     QStringList lines;
     if (questionChanged_) {
@@ -304,50 +299,26 @@ void Form1::SetTotalText(const std::string& text)
 
 void Form1::SetTimerEnabled(bool enabled)
 {
-    if (resumeInterval_ > 0)
-        Timer1->setInterval(std::exchange(resumeInterval_, 0));
     if (enabled)
-        Timer1->start();
+        clock_.Start();
     else
-        Timer1->stop();
+        clock_.Stop();
 }
 
 Answer Form1::ShowMessage(const std::string& text, Buttons buttons, Icon icon, const std::string& title)
 {
-    HoldTimer();
+    // No tick reaches the game inside the box's event loop; once it closes, the sweep goes on
+    // where it stood.
+    clock_.Hold();
     const Answer answer = boxes_.Present({this, text, buttons, icon, title, FirstButton(buttons)});
-    ReleaseTimer();
+    clock_.Release();
     return answer;
-}
-
-// A box runs its own event loop, and the handler that opened it waits for its button; the sweep's
-// ticks must wait too, or the first question would come up behind an About box. The clock of the
-// sweep stands still while the box is up: the tick the box interrupted keeps what it had left of
-// its interval and only finishes that once the box has closed, so the sweep goes on exactly where
-// it was, and the ticks after it come at the whole interval again.
-void Form1::HoldTimer()
-{
-    if (boxesUp_++ > 0)
-        return;
-    heldTickLeft_ = -1;
-    if (!Timer1->isActive())
-        return;
-    heldTickLeft_ = qMax(0, Timer1->remainingTime());
-    heldInterval_ = resumeInterval_ > 0 ? std::exchange(resumeInterval_, 0) : Timer1->interval();
-    Timer1->stop();
-}
-
-void Form1::ReleaseTimer()
-{
-    if (--boxesUp_ > 0 || heldTickLeft_ < 0 || game_->Closed())
-        return;
-    resumeInterval_ = heldInterval_;
-    Timer1->start(heldTickLeft_);
 }
 
 void Form1::CloseWindow()
 {
-    Timer1->stop();
+    // Stopped, held or not: a closed game is never resumed.
+    clock_.Stop();
     close();
 }
 

@@ -11,33 +11,31 @@
 
 class QAction;
 class QLabel;
-class QTimer;
 
 namespace yamanero {
 
 class Announcer;
 class BoxPresenter;
+class Clock;
 class Game;
 class GroupLabel;
 struct OpeningLabel;
 class Stage;
-class TickSource;
 enum class WindowEvent;
 
-/// The game window: the painted set with its labels, menus and timer. It holds no game logic of
-/// its own; it shows what the game sets and hands every event to the game. Its boxes go through
-/// the box presenter, and the ticks of its timer come from the tick source; both must outlive it.
+/// The game window: the painted set with its labels and menus, ticking on a clock. It holds no
+/// game logic of its own; it shows what the game sets and hands every event to the game. Its boxes
+/// go through the box presenter, and its ticks come from the clock, which it switches on and off
+/// for the game and holds while a box is up; both are its composer's and must outlive it.
 class Form1 : public QMainWindow, public GameView {
     Q_OBJECT
 public:
-    Form1(BoxPresenter& boxes, TickSource& ticks, QWidget* parent = nullptr);
+    Form1(BoxPresenter& boxes, Clock& clock, QWidget* parent = nullptr);
+    ~Form1() override;
 
     /// The load event: from here on the window's events go to game, which must outlive the window
     /// or be its last user, and the first game is set up before the window is first shown.
     void Load(Game& game);
-
-    Game& GetGame() { return *game_; }
-    QTimer* Timer() const { return Timer1; }
 
     // GameView
     void SetQuestionText(const std::string& text) override;
@@ -65,9 +63,6 @@ private:
     void BuildMenus();
     QLabel* AddLabel(QLabel* label, const OpeningLabel& entry);
     void UpdateCrossDescription(int i);
-    /// The sweep stands still while a box is up: no tick reaches the game until it closes.
-    void HoldTimer();
-    void ReleaseTimer();
 
     Stage* stage_ = nullptr;
     Announcer* announcer_ = nullptr;
@@ -81,20 +76,16 @@ private:
     QLabel* Label4 = nullptr; ///< the advertisement's "CALL"
     QLabel* Label5 = nullptr; ///< the advertisement's call-in number
     QLabel* lblTotalWin = nullptr;
-    QTimer* Timer1 = nullptr;
     QAction* mnuexit = nullptr;
     QAction* mnuAcknowledgment = nullptr;
     QAction* mnuAuthor = nullptr;
 
     BoxPresenter& boxes_;
+    Clock& clock_; ///< Timer1's ticks
     Game* game_ = nullptr;
 
     int dispatching_ = 0;
-    int boxesUp_ = 0;
     bool ownFrame_ = false; ///< the window draws its own title bar
-    int heldTickLeft_ = -1; ///< what was left of the tick a box interrupted; -1 when the timer was off
-    int heldInterval_ = 0; ///< the timer's interval when the box came up
-    int resumeInterval_ = 0; ///< the interval to go back to once the rest of an interrupted tick is over
     bool questionChanged_ = false; ///< a question was put up since the last announcement
     bool choicesChanged_ = false; ///< a choice was hidden or shown since the last announcement
 };
