@@ -31,6 +31,19 @@ if ! echo "$sums" | sha256sum --check --status 2>/dev/null; then
     exit 77
 fi
 
+# The header names the package that installed them, as dpkg tells it: where the same files came
+# otherwise, it would come out otherwise.
+case "$from" in
+"the fonts of Debian's "*)
+    package=${from#"the fonts of Debian's "}
+    installed=$(dpkg-query -W -f='${Version}' "${package%% *}" 2>/dev/null || true)
+    if [ "${package%% *} $installed" != "$package" ]; then
+        echo "SKIPPED: the font files match, but $package, which lettering.cpp names as theirs, is not installed"
+        exit 77
+    fi
+    ;;
+esac
+
 # All the files are in the one folder yamanero-lettering was given.
 fonts=$(echo "$sums" | sed -n '1s|^[0-9a-f]*  \(.*\)/[^/]*$|\1|p')
 scratch=$(mktemp -d)
