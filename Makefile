@@ -25,9 +25,11 @@ play:
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target yamanero
 	./$(BUILD_DIR)/yamanero
 
+# A folder already configured with these options is only built (scripts/configure.sh): a fresh one,
+# one that make play configured without the tests, or one asked for another WERROR is configured.
 build:
 	@sh scripts/install-deps.sh build
-	$(CONFIGURE) -DYAMANERO_BUILD_TESTS=ON -DYAMANERO_BUILD_BENCH=ON
+	@sh scripts/configure.sh $(CONFIGURE) -DYAMANERO_BUILD_TESTS=ON -DYAMANERO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The quick loop: every logic and window test, the storms and the soak, without the packaging

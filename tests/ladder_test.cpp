@@ -2,54 +2,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ladder.h"
+#include "prizes.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 namespace yamanero {
 namespace {
 
-struct LadderRow {
-    int rung;
-    const char* caption;
-    const char* valueText;
-    double value;
-    Colour colour;
+// The rungs' captions as the rules write them, the top rung first, one line for each five rungs
+// (spaces counted: the P1 MILLION rung ends in two).
+constexpr std::array<const char*, kRungCount> kCaptions{
+    "15   P2 MILLION", "14   P1 MILLION  ", "13   P500,000", "12   P300,000", "11   P200,000",
+    "10   P100,000",   "  9   P50,000",     "  8   P40,000", "  7   P30,000", "  6   P20,000",
+    "  5   P10,000",   "  4   P5,000",      "  3   P3,000",  "  2   P2,000",  "  1   P1,000",
 };
 
-class LadderTable : public ::testing::TestWithParam<LadderRow> {};
+class LadderTable : public ::testing::TestWithParam<int> {};
 
-// Each rung shows its caption as written (spaces counted), carries its amount as plain digits,
-// and is worth exactly that amount.
+// Each rung shows its caption as written, carries its amount as plain digits and is worth exactly
+// that amount; the rungs of the fifth, tenth and fifteenth questions are white, the rest orange.
 TEST_P(LadderTable, RungHasItsCaptionValueAndColour)
 {
-    const LadderRow& row = GetParam();
-    const Rung& rung = kLadder.at(row.rung);
-    EXPECT_EQ(rung.caption, row.caption);
-    EXPECT_EQ(rung.valueText, row.valueText);
-    EXPECT_EQ(ValueOfText(rung.valueText), row.value);
-    EXPECT_EQ(rung.textColour, row.colour);
-    EXPECT_EQ(MoneyText(ValueOfText(rung.valueText)), row.valueText);
+    const int index = GetParam();
+    const Rung& rung = kLadder.at(index);
+    EXPECT_EQ(rung.caption, kCaptions.at(index));
+    EXPECT_EQ(rung.valueText, test::kRungValues.at(index));
+    EXPECT_EQ(ValueOfText(rung.valueText), test::ValueOf(test::kRungValues.at(index)));
+    EXPECT_EQ(rung.textColour, index % 5 == 0 ? Colour::White : Colour::Orange);
+    EXPECT_EQ(MoneyText(ValueOfText(rung.valueText)), rung.valueText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ladder, LadderTable,
-                         ::testing::Values(LadderRow{0, "15   P2 MILLION", "2000000", 2000000, Colour::White},
-                                           LadderRow{1, "14   P1 MILLION  ", "1000000", 1000000, Colour::Orange},
-                                           LadderRow{2, "13   P500,000", "500000", 500000, Colour::Orange},
-                                           LadderRow{3, "12   P300,000", "300000", 300000, Colour::Orange},
-                                           LadderRow{4, "11   P200,000", "200000", 200000, Colour::Orange},
-                                           LadderRow{5, "10   P100,000", "100000", 100000, Colour::White},
-                                           LadderRow{6, "  9   P50,000", "50000", 50000, Colour::Orange},
-                                           LadderRow{7, "  8   P40,000", "40000", 40000, Colour::Orange},
-                                           LadderRow{8, "  7   P30,000", "30000", 30000, Colour::Orange},
-                                           LadderRow{9, "  6   P20,000", "20000", 20000, Colour::Orange},
-                                           LadderRow{10, "  5   P10,000", "10000", 10000, Colour::White},
-                                           LadderRow{11, "  4   P5,000", "5000", 5000, Colour::Orange},
-                                           LadderRow{12, "  3   P3,000", "3000", 3000, Colour::Orange},
-                                           LadderRow{13, "  2   P2,000", "2000", 2000, Colour::Orange},
-                                           LadderRow{14, "  1   P1,000", "1000", 1000, Colour::Orange}),
-                         [](const ::testing::TestParamInfo<LadderRow>& info) {
-                             return "rung" + std::to_string(info.param.rung);
-                         });
+INSTANTIATE_TEST_SUITE_P(Ladder, LadderTable, ::testing::Range(0, kRungCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return "rung" + std::to_string(info.param); });
 
 TEST(Ladder, LevelZeroIsTheBottomRungAndLevelFourteenTheTop)
 {

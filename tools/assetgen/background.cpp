@@ -50,6 +50,22 @@ QLinearGradient verticalGradient(qreal y0, qreal y1, const QColor& top, const QC
     return g;
 }
 
+QColor withAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+// A level glowing line from x0 to x1 at height y (the rules, wires and dividers of the set).
+void paintRule(QPainter& p, qreal x0, qreal x1, qreal y, const QColor& colour, qreal coreWidth, int layers,
+               qreal spread)
+{
+    QPainterPath rule;
+    rule.moveTo(x0, y);
+    rule.lineTo(x1, y);
+    glowStroke(p, rule, colour, coreWidth, layers, spread);
+}
+
 // ---------------------------------------------------------------- backdrop
 
 void paintBackdrop(QPainter& p)
@@ -62,11 +78,10 @@ void paintBackdrop(QPainter& p)
     p.fillRect(QRectF(0, 0, kW, kH), wall);
 
     // Soft coloured wash from the set lights.
-    const auto wash = [&p](QPointF centre, qreal radius, QColor colour) {
+    const auto wash = [&p](QPointF centre, qreal radius, const QColor& colour) {
         QRadialGradient g(centre, radius);
         g.setColorAt(0, colour);
-        colour.setAlpha(0);
-        g.setColorAt(1, colour);
+        g.setColorAt(1, withAlpha(colour, 0));
         p.fillRect(QRectF(0, 0, kW, kH), g);
     };
     wash(QPointF(244, 210), 340, QColor(0x6a, 0x2c, 0xb8, 110));
@@ -153,28 +168,13 @@ void paintBanner(QPainter& p)
     }
 
     // Gold rule along the bottom of the banner.
-    {
-        QPainterPath rule;
-        rule.moveTo(0, 48.5);
-        rule.lineTo(kW, 48.5);
-        glowStroke(p, rule, kGold, 1.6, 3, 2.0);
-    }
+    paintRule(p, 0, kW, 48.5, kGold, 1.6, 3, 2.0);
 
     // Thin rules running in towards the title, ending in sparkles.
-    {
-        QPainterPath left;
-        left.moveTo(14, 25.5);
-        left.lineTo(196, 25.5);
-        QPainterPath right;
-        right.moveTo(446, 25.5);
-        right.lineTo(628, 25.5);
-        QColor c = kGold;
-        c.setAlpha(190);
-        glowStroke(p, left, c, 1.0, 2, 2.0);
-        glowStroke(p, right, c, 1.0, 2, 2.0);
-        paintSparkle(p, QPointF(206, 25.5), 8);
-        paintSparkle(p, QPointF(436, 25.5), 8);
-    }
+    paintRule(p, 14, 196, 25.5, withAlpha(kGold, 190), 1.0, 2, 2.0);
+    paintRule(p, 446, 628, 25.5, withAlpha(kGold, 190), 1.0, 2, 2.0);
+    paintSparkle(p, QPointF(206, 25.5), 8);
+    paintSparkle(p, QPointF(436, 25.5), 8);
 
     // The title itself: gold lettering with a dark edge and a soft shadow.
     const QPainterPath title = centredTextPath(letteringOutline(Lettering::Title), 38, QPointF(321, 37));
@@ -250,12 +250,7 @@ void paintAnswerRows(QPainter& p)
     for (const auto& row : rows) {
         const qreal ym = (row[0] + row[1]) / 2.0;
         // The wire that threads the two bars of a row together.
-        QPainterPath wire;
-        wire.moveTo(16, ym);
-        wire.lineTo(474, ym);
-        QColor c = kRim;
-        c.setAlpha(150);
-        glowStroke(p, wire, c, 1.0, 2, 2.0);
+        paintRule(p, 16, 474, ym, withAlpha(kRim, 150), 1.0, 2, 2.0);
 
         for (const auto& col : cols) {
             const QPainterPath bar = answerShape(col[0], col[1], row[0], row[1]);
@@ -376,14 +371,7 @@ void paintRightColumn(QPainter& p)
     paintAudience(p, centres[2], r);
 
     // Divider between the emblems and the score.
-    {
-        QPainterPath line;
-        line.moveTo(492, 95.5);
-        line.lineTo(618, 95.5);
-        QColor c = kRim;
-        c.setAlpha(110);
-        glowStroke(p, line, c, 0.8, 1, 1.5);
-    }
+    paintRule(p, 492, 618, 95.5, withAlpha(kRim, 110), 0.8, 1, 1.5);
 
     // The printed caption.
     {

@@ -4,7 +4,13 @@
 
 // The outlines of the set's lettering, glyph outlines of the bold Liberation faces (version 2,
 // under the SIL Open Font License 1.1) at a 1000-pixel em, baseline at y = 0. Written by
-// yamanero-lettering (letteringextract.cpp); not to be edited by hand.
+// yamanero-lettering (tools/assetgen/letteringextract.cpp); not to be edited by hand. From the
+// top of the checkout, after make build:
+//   QT_QPA_PLATFORM=offscreen build/tools/assetgen/yamanero-lettering /usr/share/fonts/truetype/liberation2 tools/assetgen/lettering.cpp
+// made from the fonts of Debian's fonts-liberation2 2.1.5-1 (SHA-256 sum and file):
+//   446a4421f297698427170fd7db20e59169a4188baaaf940e9bea58af6341a723  /usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf
+//   ba0e0dc3f7aca5b0afbc31e800531ee43be3aa79ae35b2ef1f6470a9547765c4  /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+// The test lettering_matches_its_fonts makes it again where those fonts are installed.
 
 #include "lettering.h"
 

@@ -6,14 +6,20 @@
 // Writes the outlines of the set's lettering, taken from the bold Liberation faces in <font-dir>,
 // as the C++ data that yamanero-assetgen paints from (lettering.cpp). Run it only to change the
 // lettering: the generator itself reads no font, so the pictures do not follow the fonts that a
-// system happens to have.
+// system happens to have. The file's header names the command that makes it again and the fonts
+// it was made from: each file's SHA-256 sum and the Debian package, with its version, that
+// installed it (as dpkg-query tells; none where dpkg does not know the file).
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainterPath>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -30,6 +36,57 @@ constexpr Piece kPieces[] = {
     {"kFiftyFifty", "LiberationSans-Bold.ttf", "50:50"},
     {"kYourScore", "LiberationSans-Bold.ttf", "Your Score"},
 };
+
+// The standard output of dpkg-query with `arguments`, or nothing where it fails or is not there.
+QString dpkgQuery(const QStringList& arguments)
+{
+    QProcess query;
+    query.start(QStringLiteral("dpkg-query"), arguments);
+    if (!query.waitForFinished() || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput());
+}
+
+// The Debian package that installed the file at `path` and its version ("fonts-liberation2
+// 2.1.5-1"), or nothing where dpkg does not know the file.
+QString debianPackageOf(const QString& path)
+{
+    // "fonts-liberation2: /usr/share/fonts/...", after any lines about diversions.
+    const QStringList lines = dpkgQuery({QStringLiteral("-S"), path}).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (!line.endsWith(QStringLiteral(": ") + path) || line.startsWith(QStringLiteral("diversion ")))
+            continue;
+        const QString package = line.left(line.size() - path.size() - 2);
+        const QString version = dpkgQuery({QStringLiteral("-W"), QStringLiteral("-f=${Version}"), package});
+        return version.isEmpty() ? QString() : package + QLatin1Char(' ') + version;
+    }
+    return {};
+}
+
+// The header's account of the fonts read: where they come from, then "sum  path" for each, as
+// sha256sum writes and checks it.
+QString fontsRead(const QStringList& paths, bool* ok)
+{
+    QStringList packages;
+    QString sums;
+    for (const QString& path : paths) {
+        QFile font(path);
+        QCryptographicHash sum(QCryptographicHash::Sha256);
+        if (!font.open(QIODevice::ReadOnly) || !sum.addData(&font)) {
+            std::fprintf(stderr, "yamanero-lettering: cannot read %s\n", qPrintable(path));
+            *ok = false;
+            continue;
+        }
+        const QString package = debianPackageOf(path);
+        if (!packages.contains(package))
+            packages += package;
+        sums += QStringLiteral("//   %1  %2\n").arg(QString::fromLatin1(sum.result().toHex()), path);
+    }
+    const QString from = packages.contains(QString())
+        ? QStringLiteral("these font files (not all of them from a Debian package)")
+        : QStringLiteral("the fonts of Debian's ") + packages.join(QStringLiteral(" and "));
+    return QStringLiteral("// made from %1 (SHA-256 sum and file):\n").arg(from) + sums;
+}
 
 QString outline(const QString& fontDir, const Piece& piece, bool* ok)
 {
@@ -74,10 +131,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: yamanero-lettering <font-dir> <out.cpp>\n");
         return 2;
     }
+    const QString fontDir = QDir::cleanPath(QDir(args[1]).absolutePath());
     bool ok = true;
     QString data;
-    for (const Piece& piece : kPieces)
-        data += outline(args[1], piece, &ok);
+    QStringList fonts;
+    for (const Piece& piece : kPieces) {
+        data += outline(fontDir, piece, &ok);
+        const QString font = QDir(fontDir).filePath(QString::fromLatin1(piece.file));
+        if (!fonts.contains(font))
+            fonts += font;
+    }
+    const QString provenance = fontsRead(fonts, &ok);
     if (!ok)
         return 1;
 
@@ -94,7 +158,11 @@ int main(int argc, char* argv[])
               "\n"
               "// The outlines of the set's lettering, glyph outlines of the bold Liberation faces (version 2,\n"
               "// under the SIL Open Font License 1.1) at a 1000-pixel em, baseline at y = 0. Written by\n"
-              "// yamanero-lettering (letteringextract.cpp); not to be edited by hand.\n"
+              "// yamanero-lettering (tools/assetgen/letteringextract.cpp); not to be edited by hand. From the\n"
+              "// top of the checkout, after make build:\n"
+              "//   QT_QPA_PLATFORM=offscreen build/tools/assetgen/yamanero-lettering %1 tools/assetgen/lettering.cpp\n"
+              "%2"
+              "// The test lettering_matches_its_fonts makes it again where those fonts are installed.\n"
               "\n"
               "#include \"lettering.h\"\n"
               "\n"
@@ -111,7 +179,7 @@ int main(int argc, char* argv[])
               "    double y;\n"
               "};\n"
               "\n"
-              "%1"
+              "%3"
               "template <std::size_t N>\n"
               "QPainterPath toPath(const Element (&elements)[N])\n"
               "{\n"
@@ -147,7 +215,7 @@ int main(int argc, char* argv[])
               "}\n"
               "\n"
               "} // namespace assetgen\n")
-              .arg(data);
+              .arg(fontDir, provenance, data);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 || !file.commit()) {
         std::fprintf(stderr, "yamanero-lettering: cannot write %s\n", qPrintable(args[2]));
         return 1;
