@@ -35,6 +35,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace yamanero;
 
 namespace {
@@ -229,13 +231,14 @@ private:
     }
 
     /// Presses the key on the next box, with the focus on its text if asked, and tells whether
-    /// the box closed. A box that should close gets all the time a loaded machine may need; one
-    /// that should stay is watched for well beyond a button's flash.
-    void PressOnTheNextBox(bool& closed, int key, int modifiers, bool clickTheTextFirst, bool shouldClose)
+    /// the box closed. A key that answers either closes the box at once or starts its button's
+    /// flash, which shows the button down from the key on; only then is there a close to wait for,
+    /// with all the time a loaded machine may need. A key that answers nothing leaves the box up
+    /// with no button down once the events it caused have run.
+    void PressOnTheNextBox(bool& closed, int key, int modifiers, bool clickTheTextFirst)
     {
         closed = false;
-        const int watchMs = shouldClose ? 10000 : 500;
-        answerer_->Then([&closed, key, modifiers, clickTheTextFirst, watchMs](QWidget* modal) {
+        answerer_->Then([&closed, key, modifiers, clickTheTextFirst](QWidget* modal) {
             modal->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(modal));
             if (clickTheTextFirst) {
@@ -244,8 +247,12 @@ private:
             }
             QWidget* focused = modal->focusWidget() ? modal->focusWidget() : modal;
             QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCoreApplication::processEvents();
+            const QList<QAbstractButton*> buttons = modal->findChildren<QAbstractButton*>();
+            const bool flashing = std::any_of(buttons.begin(), buttons.end(),
+                                              [](const QAbstractButton* button) { return button->isDown(); });
             // A letter key clicks its button as the mouse would, after a short flash.
-            closed = QTest::qWaitFor([&] { return !modal->isVisible(); }, watchMs);
+            closed = !modal->isVisible() || (flashing && QTest::qWaitFor([&] { return !modal->isVisible(); }, 10000));
             if (!closed)
                 static_cast<QDialog*>(modal)->reject();
         });
@@ -426,7 +433,7 @@ private slots:
             asked = Answer::No;
 
         bool closed = false;
-        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
         const QString text = QStringLiteral("Is that your final answer?");
         const Answer ours = MessageDialog::Show({nullptr, text.toStdString(), buttons, Icon::None, "Yamanero", asked});
         CheckAnswered();
@@ -437,7 +444,7 @@ private slots:
                             buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
         if (asked == Answer::No && buttons == Buttons::YesNo)
             toolkit.setDefaultButton(QMessageBox::No);
-        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst, answer != QLatin1String("stays"));
+        PressOnTheNextBox(closed, key, modifiers, clickTheTextFirst);
         const int theirs = toolkit.exec();
         CheckAnswered();
         QCOMPARE(Outcome(closed, NameOf(theirs)), answer);
