@@ -8,6 +8,7 @@
 #include "displaytext.h"
 #include "form1.h"
 #include "game.h"
+#include "handclock.h"
 #include "modalanswerer.h"
 #include "module1.h"
 #include "offscreen.h"
@@ -186,6 +187,35 @@ private slots:
         QVERIFY(!GameWindow());
     }
 
+    void theFirstSweepRunsOnTheRealTimerUpToTheQuestion()
+    {
+        test::ModalAnswerer answerer;
+        answerer.TypeNickname(QStringLiteral("Juan"));
+        test::ScriptedRandom random;
+        random.SetFallback(0.0);
+        TimerClock clock;
+        QStringList log;
+        WhenWindowIsUp([&](Form1& form) {
+            auto* a = form.findChild<QLabel*>("lblChoices_0");
+            auto* question = form.findChild<QLabel*>("lblQuestion");
+            // The real sweep: 30 ticks of 150 ms before the first question.
+            QElapsedTimer elapsed;
+            elapsed.start();
+            const QString welcome = question->text();
+            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
+            log << QStringLiteral("sweep %1").arg(elapsed.elapsed() >= 4300 ? "took its time" : "too fast");
+            log << (a->text().startsWith(QStringLiteral("A. ")) ? "question up" : "no choices");
+            QVERIFY(!clock.IsRunning());
+            QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        });
+
+        QCOMPARE(RunGame(*qApp, random, clock), 0);
+
+        QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
+        QCOMPARE(log, (QStringList{"sweep took its time", "question up"}));
+        QVERIFY(!GameWindow());
+    }
+
     void gameFromTheNicknameToAWrongAnswerPlayAgainAndNoToTheEnd()
     {
         test::ModalAnswerer answerer;
@@ -193,7 +223,8 @@ private slots:
         // Every draw 0: question 0 of its level, and the right answer always on A.
         test::ScriptedRandom random;
         random.SetFallback(0.0);
-        TimerClock clock;
+        // The sweeps' ticks by hand: the real one is timed above.
+        test::HandClock clock;
         QStringList log;
         WhenWindowIsUp([&](Form1& form) {
             auto* a = form.findChild<QLabel*>("lblChoices_0");
@@ -201,12 +232,9 @@ private slots:
             auto* question = form.findChild<QLabel*>("lblQuestion");
             test::WindowDriver player(form, clock);
             auto click = [&](QLabel* label) { player.ClickAt(label); };
-            // The real sweep: 30 ticks of 150 ms before the first question.
-            QElapsedTimer elapsed;
-            elapsed.start();
             const QString welcome = question->text();
-            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
-            log << QStringLiteral("sweep %1").arg(elapsed.elapsed() >= 4300 ? "took its time" : "too fast");
+            // The sweep up to the first question, after which the clock stops.
+            log << QStringLiteral("%1 ticks").arg(clock.Tick(100));
             log << (a->text().startsWith(QStringLiteral("A. ")) ? "question up" : "no choices");
             QVERIFY(!clock.IsRunning());
 
@@ -216,9 +244,10 @@ private slots:
             answerer.Press(QStringLiteral("Yes"));
             click(b); // wrong: play again
             log << (question->text() == welcome ? "welcome back" : "no welcome") << a->text();
-            // The new game's sweep runs on the real clock again, up to its question.
+            // The new game sweeps again, up to its question.
             QVERIFY(clock.IsRunning());
-            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
+            log << QStringLiteral("%1 ticks").arg(clock.Tick(100));
+            QVERIFY(question->text() != welcome);
             QVERIFY(!clock.IsRunning());
             answerer.Press(QStringLiteral("No"));
             click(b); // wrong again: No ends the program
@@ -228,7 +257,7 @@ private slots:
 
         QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(log, (QStringList{"sweep took its time", "question up", "1000", "welcome back", "A."}));
+        QCOMPARE(log, (QStringList{"30 ticks", "question up", "1000", "welcome back", "A.", "30 ticks"}));
         const auto& seen = answerer.Seen();
         QCOMPARE(seen.size(), std::size_t(3));
         QCOMPARE(seen[0].text, QStringLiteral("Tama!"));
