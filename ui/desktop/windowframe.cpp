@@ -166,8 +166,10 @@ private:
             moved_ = x::Mark();
             answerDue_ = true;
         }
+        // Asked of the window the toolkit shows, whose geometry follows only what the desktop
+        // reports: where the window manager keeps the window elsewhere, the widget knows it.
         const QMargins margins = handle->frameMargins();
-        window_->setGeometry(QRect(placed.topLeft() + QPoint(margins.left(), margins.top()), window_->size()));
+        handle->setPosition(placed.topLeft() + QPoint(margins.left(), margins.top()));
     }
 
     static constexpr char kName[] = "yamaneroPlacement";
