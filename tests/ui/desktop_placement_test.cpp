@@ -357,10 +357,11 @@ private slots:
         if (onABox)
             ShowAndKeep(box);
         QWidget* window = onABox ? static_cast<QWidget*>(&box) : &Form();
-        const QRect placed = window->frameGeometry();
-        QVERIFY(DragTheTitleBar(window, QPoint(-40, -30) * (onABox ? 1 : -1)));
-        QTRY_VERIFY2(window->frameGeometry() != placed, "the window manager did not move the window");
-        const QRect dragged = window->frameGeometry();
+        const QPoint by = QPoint(-40, -30) * (onABox ? 1 : -1);
+        const QRect dragged = window->frameGeometry().translated(by);
+        QVERIFY(DragTheTitleBar(window, by));
+        // Where the hand left it, the frame went with the pointer.
+        QTRY_COMPARE(window->frameGeometry(), dragged);
         // Proof that nothing moves it back is the window manager having handled all it was sent
         // meanwhile: a placement the game made would have reached it before the test's question.
         QVERIFY(WaitForTheWindowManager(window));
