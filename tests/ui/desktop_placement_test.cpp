@@ -20,9 +20,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QThread>
 #include <QWindow>
 
+#include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -121,7 +121,9 @@ bool RoundTripToTheWindowManager()
     while (!answered && !deadline.hasExpired() && !xcb_connection_has_error(own)) {
         xcb_generic_event_t* event = xcb_poll_for_event(own);
         if (!event) {
-            QThread::msleep(1);
+            // Until the connection has something to read.
+            pollfd readable{xcb_get_file_descriptor(own), POLLIN, 0};
+            poll(&readable, 1, static_cast<int>(deadline.remainingTime()));
             continue;
         }
         answered = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY
