@@ -9,9 +9,12 @@
 #include "gamewindow.h"
 #include "messagedialog.h"
 #include "messagetext.h"
+#include "windowframe.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -19,6 +22,7 @@
 #include <QTextLayout>
 #include <QWindow>
 
+#include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -81,10 +85,124 @@ void DoubleClickTheTitleBar(QWidget* window)
     xcb_flush(c);
 }
 
-/// Waits until the window manager has framed the window, or says it never did.
+/// The game's own requests so far have reached the X server: a reply comes after them.
+void SyncWithTheServer()
+{
+    xcb_connection_t* c = Connection();
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+/// Returns once the window manager has come to the requests the game and the test have sent so
+/// far: asked, from a connection of the test's own, for the frame extents of a window it does not
+/// manage, it answers only once it has handled all that came before the question.
+bool RoundTripToTheWindowManager()
+{
+    SyncWithTheServer();
+    xcb_connection_t* own = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(own)) {
+        xcb_disconnect(own);
+        return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own)).data;
+    const xcb_window_t probe = xcb_generate_id(own);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(own, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &mask);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = probe;
+    ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(own, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(own);
+    bool answered = false;
+    const QDeadlineTimer deadline(10000);
+    while (!answered && !deadline.hasExpired() && !xcb_connection_has_error(own)) {
+        xcb_generic_event_t* event = xcb_poll_for_event(own);
+        if (!event) {
+            // Until the connection has something to read.
+            pollfd readable{xcb_get_file_descriptor(own), POLLIN, 0};
+            poll(&readable, 1, static_cast<int>(deadline.remainingTime()));
+            continue;
+        }
+        answered = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY
+                   && reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == probe;
+        free(event);
+    }
+    xcb_disconnect(own);
+    return answered;
+}
+
+/// Returns once the window manager has handled everything the game and the test have asked of it
+/// so far, and the game has read all it answered: what the window manager will do about it, it has
+/// done. After the round trip, the game changes a property of its window, whose notice reaches the
+/// game after everything the window manager sent it before.
+bool WaitForTheWindowManager(QWidget* window)
+{
+    // A placement the game had still to make is made, and sent.
+    QCoreApplication::processEvents();
+    if (!RoundTripToTheWindowManager())
+        return false;
+    static const xcb_atom_t marker = Atom("_YAMANERO_TEST_MARK");
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    class Notice : public QAbstractNativeEventFilter {
+    public:
+        explicit Notice(xcb_window_t window)
+            : window_(window)
+        {
+        }
+        bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+        {
+            const auto* event = static_cast<const xcb_generic_event_t*>(message);
+            if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+                const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+                noticed = noticed || (property->window == window_ && property->atom == marker);
+            }
+            return false;
+        }
+        bool noticed = false;
+
+    private:
+        xcb_window_t window_;
+    } notice(id);
+    QCoreApplication::instance()->installNativeEventFilter(&notice);
+    const uint32_t value = 1;
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, id, marker, XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(Connection());
+    return QTest::qWaitFor([&notice] { return notice.noticed; }, 10000);
+}
+
+/// The player's drag of the window by the middle of its title bar, `by` pixels, through the X
+/// server's test input: pressed, moved in steps as a hand moves, each step once the window manager
+/// has seen the one before, and released.
+bool DragTheTitleBar(QWidget* window, const QPoint& by)
+{
+    const QRect frame = window->frameGeometry();
+    const int titleHeight = window->geometry().top() - frame.top();
+    const QPoint from(frame.center().x(), frame.top() + titleHeight / 2);
+    xcb_connection_t* c = Connection();
+    const auto motion = [c](const QPoint& to) {
+        xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(), static_cast<int16_t>(to.x()),
+                            static_cast<int16_t>(to.y()), 0);
+    };
+    motion(from);
+    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    bool seen = RoundTripToTheWindowManager();
+    for (int step = 1; step <= 4 && seen; ++step) {
+        motion(from + by * step / 4);
+        seen = RoundTripToTheWindowManager();
+    }
+    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    return RoundTripToTheWindowManager() && seen;
+}
+
+/// Waits until the game has placed the window in the frame the window manager gave it, or says it
+/// never did. However long the window manager takes, the game places the window once it is framed.
 bool WaitForFrame(QWidget* window)
 {
-    return QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+    return QTest::qWaitFor([window] { return Placed(window) && window->frameGeometry() != window->geometry(); },
+                           10000);
 }
 
 QRect Available(const QWidget* window)
@@ -157,8 +275,6 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTRY_COMPARE(window_->answerer.Pending(), 0);
         QVERIFY2(WaitForFrame(&box), "the window manager gave the box no frame");
-        // Let the window manager settle the box where it puts it.
-        QTest::qWait(200);
     }
 
 private slots:
@@ -174,7 +290,6 @@ private slots:
         Form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form()));
         QVERIFY2(WaitForFrame(&Form()), "the window manager gave the window no frame");
-        QTest::qWait(200);
     }
     void cleanup() { window_.reset(); }
 
@@ -218,11 +333,41 @@ private slots:
             DoubleClickTheTitleBar(window);
         else
             AskTheWindowManagerToMaximise(window);
-        // The window manager answers, the game undoes whatever it did.
-        QTest::qWait(1000);
+        // The window manager answers, the game undoes whatever it did, and the window manager
+        // answers that.
+        QVERIFY(WaitForTheWindowManager(window));
         QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        QVERIFY(WaitForTheWindowManager(window));
         QTRY_COMPARE(window->geometry(), client);
         QCOMPARE(window->frameGeometry(), frame);
+        if (onABox)
+            box.accept();
+    }
+
+    // Once the window is up in its frame, where the player drags it, it stays: the game never
+    // places it again, the window or a box.
+    void thePlayersMoveStays_data()
+    {
+        QTest::addColumn<bool>("onABox");
+        QTest::newRow("the window") << false;
+        QTest::newRow("a box") << true;
+    }
+    void thePlayersMoveStays()
+    {
+        QFETCH(bool, onABox);
+        MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        if (onABox)
+            ShowAndKeep(box);
+        QWidget* window = onABox ? static_cast<QWidget*>(&box) : &Form();
+        const QPoint by = QPoint(-40, -30) * (onABox ? 1 : -1);
+        const QRect dragged = window->frameGeometry().translated(by);
+        QVERIFY(DragTheTitleBar(window, by));
+        // Where the hand left it, the frame went with the pointer.
+        QTRY_COMPARE(window->frameGeometry(), dragged);
+        // Proof that nothing moves it back is the window manager having handled all it was sent
+        // meanwhile: a placement the game made would have reached it before the test's question.
+        QVERIFY(WaitForTheWindowManager(window));
+        QCOMPARE(window->frameGeometry(), dragged);
         if (onABox)
             box.accept();
     }

@@ -43,15 +43,15 @@ void Ask(QWidget* window, Request request)
     }
 }
 
-/// Waits out the request, then checks the window is as it was.
+/// Waits until the request is undone, then checks the window is as it was.
 void CheckUnchanged(QWidget* window, const QRect& frame, const QRect& client)
 {
     QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
     QTRY_COMPARE(window->windowHandle()->windowStates(), Qt::WindowNoState);
-    QTest::qWait(50);
+    // The platform gives the window its size back after the state.
+    QTRY_COMPARE(window->geometry(), client);
+    QTRY_COMPARE(window->frameGeometry(), frame);
     QCOMPARE(window->windowState(), Qt::WindowNoState);
-    QCOMPARE(window->geometry(), client);
-    QCOMPARE(window->frameGeometry(), frame);
 }
 
 } // namespace

@@ -59,8 +59,8 @@ private slots:
         QWidget dialog;
         LearnFramesFrom(&dialog);
         dialog.show();
+        // What the game learns, it learns as the dialog is first exposed.
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTest::qWait(250);
         QVERIFY(!OwnFrames());
     }
 
@@ -87,8 +87,9 @@ private slots:
         assembly.Load(random, nickname_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // Centred as it is, bar and all.
+        // Centred as it is, bar and all, by one placement however often it was asked for.
         QCOMPARE(form.frameGeometry().center(), form.screen()->availableGeometry().center());
+        QCOMPARE(form.findChildren<QObject*>(QStringLiteral("yamaneroPlacement")).size(), 1);
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
         QWidget* bar = TitleBarOf(&form);
         QVERIFY(bar);
@@ -102,7 +103,8 @@ private slots:
         // A double click on the bar leaves the window as it is.
         const QRect before = form.geometry();
         QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->rect().center());
-        QTest::qWait(50);
+        // Whatever the double click asked of the platform is delivered, and nothing undone yet.
+        QCoreApplication::processEvents();
         QCOMPARE(form.windowState(), Qt::WindowNoState);
         QCOMPARE(form.geometry(), before);
         // Its close button closes the window, as a frame's does.

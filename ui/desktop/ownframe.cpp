@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 #include <QWindow>
@@ -99,6 +98,39 @@ private:
     QToolButton* close_ = nullptr;
 };
 
+/// Reads once, as the window is first exposed, whether the toolkit draws its frame: by then the
+/// toolkit has applied the compositor's first configuration, and with it who draws the frame.
+class FrameLearner : public QObject {
+public:
+    explicit FrameLearner(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window the toolkit shows the widget in exists from its Show on.
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle() != handle_) {
+            handle_ = window_->windowHandle();
+            if (handle_)
+                handle_->installEventFilter(this);
+        } else if (handle_ && watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+            SetOwnFrames(!handle_->frameMargins().isNull());
+            handle_->removeEventFilter(this);
+            window_->removeEventFilter(this);
+            handle_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QWindow> handle_;
+};
+
 } // namespace
 
 bool OwnFrames()
@@ -115,14 +147,7 @@ void LearnFramesFrom(QWidget* window)
 {
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         return;
-    // Only while the window is up: the compositor may take a moment to say it draws the frame.
-    auto* look = new QTimer(window);
-    look->setInterval(100);
-    QObject::connect(look, &QTimer::timeout, window, [window] {
-        if (window->isVisible() && window->windowHandle())
-            SetOwnFrames(!window->windowHandle()->frameMargins().isNull());
-    });
-    look->start();
+    new FrameLearner(window);
 }
 
 void UseOwnFrame(QWidget* window)

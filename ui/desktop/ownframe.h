@@ -14,8 +14,9 @@ namespace yamanero {
 bool OwnFrames();
 void SetOwnFrames(bool own);
 
-/// Watches a window the player meets before the game window (the nickname dialog) while it is
-/// up, and learns from it whether the toolkit draws the frames.
+/// Learns from a window the player meets before the game window (the nickname dialog), once, as it
+/// is first exposed on a Wayland compositor, whether the toolkit draws the frames. Elsewhere the
+/// desktop draws them and nothing is learnt.
 void LearnFramesFrom(QWidget* window);
 
 /// Makes `window` frameless to the toolkit and gives it the game's own title bar: its icon, its

@@ -28,12 +28,19 @@ void KeepUnmaximised(QWidget* window);
 QRect PlaceInside(QRect outer, const QPoint& centre, const QRect& available);
 
 /// Once the window manager has framed `window`, centres the frame it really has over `centre()`
-/// inside the available area, in case the frame it was placed by was only a guess.
+/// inside the available area, in case the frame it was placed by was only a guess; and again should
+/// the window manager put it elsewhere as it maps it. Once the window has been shown in its frame,
+/// a move is the player's and stays. Asked again for the same window, the one placement takes the
+/// new centre.
 void CentreOnceFramed(QWidget* window, std::function<QPoint()> centre);
 
 /// Centres the game window on its screen, frame included, once the window manager has given it
 /// its frame; on a screen smaller than the window the frame keeps to the available area's top
 /// left.
 void CentreOnScreen(QWidget* window);
+
+/// True once a window placed by one of the two above stands where the game leaves it: shown in its
+/// frame, and the desktop's answer to the game's last move in.
+bool Placed(const QWidget* window);
 
 } // namespace yamanero

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "xevents.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace yamanero::x {
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t FrameExtents(xcb_connection_t* c)
+{
+    // Asked once: the atom stays the same for as long as the server runs.
+    static const xcb_atom_t atom = [c] {
+        static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* reply
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(kName) - 1, kName), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }();
+    return atom;
+}
+
+bool IsRoot(xcb_connection_t* c, xcb_window_t window)
+{
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(c)); roots.rem; xcb_screen_next(&roots)) {
+        if (roots.data->root == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool OnX()
+{
+    return Connection() != nullptr;
+}
+
+News Read(const QByteArray& type, const void* message, WId window)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || window == 0 || type != QByteArrayLiteral("xcb_generic_event_t"))
+        return {};
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto id = static_cast<xcb_window_t>(window);
+    News news;
+    news.sequence = event->full_sequence;
+    // The top bit tells an event another client sent, as the window manager sends the
+    // configuration it gives a window it only moved.
+    switch (event->response_type & ~0x80) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (property->window == id && property->state == XCB_PROPERTY_NEW_VALUE && property->atom == FrameExtents(c))
+            news.told = Told::FrameTold;
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        if (reparent->window == id && !IsRoot(c, reparent->parent))
+            news.told = Told::Reparented;
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY:
+        if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id)
+            news.told = Told::Configured;
+        break;
+    case XCB_EXPOSE:
+        if (reinterpret_cast<const xcb_expose_event_t*>(event)->window == id)
+            news.told = Told::Exposed;
+        break;
+    default:
+        break;
+    }
+    return news;
+}
+
+std::uint32_t Mark()
+{
+    xcb_connection_t* c = Connection();
+    return c ? xcb_no_operation(c).sequence : 0;
+}
+
+bool Since(std::uint32_t sequence, std::uint32_t mark)
+{
+    // Sequence numbers wrap around; the difference does not.
+    return static_cast<std::int32_t>(sequence - mark) > 0;
+}
+
+} // namespace yamanero::x
