@@ -12,6 +12,8 @@ WERROR ?= OFF
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 # Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
+# How many jobs each of its builds runs; empty: every core.
+DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
@@ -51,8 +53,8 @@ test: deps build
 # (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
 DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
-	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap
-	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(DEBIAN_RELEASES)
+	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test
+	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(if $(DEBIAN_JOBS),--jobs $(DEBIAN_JOBS)) $(DEBIAN_RELEASES)
 
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
 # the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the

@@ -6,7 +6,7 @@
 # package, lintian checks both, and autopkgtest (autopkgtest-virt-unshare) runs the tests of
 # debian/tests/control on the installed package.
 #
-#   test-debian.sh [--work DIR] RELEASE[:PROFILE]...
+#   test-debian.sh [--work DIR] [--jobs N] RELEASE[:PROFILE][@ARCH]...
 #
 # PROFILE says how sbuild builds: ci (pkg.yamanero.ci: the suite with warnings as errors, then all
 # of it again under the sanitizers, as make test does), nocheck (no suite, for a release where
@@ -15,7 +15,19 @@
 # name, made once and kept in DIR (default /var/tmp/yamanero-debian) with each release's build, its
 # logs and the autopkgtests' pictures (DIR/RELEASE/autopkgtest/artifacts). Unshare mode needs a
 # subordinate id range for the user who runs it: one is added to /etc/subuid and /etc/subgid when
-# the user has none, and the script says so. The releases are built one after another, and each
+# the user has none, and the script says so.
+#
+# ARCH names another Debian architecture (arm64, armel, armhf, i386, ppc64el, riscv64, s390x...):
+# the base system, the build and the autopkgtests' system are then of that architecture, and the
+# autopkgtests are those on X (the Wayland ones are this machine's architecture's). One this
+# machine's kernel does not run itself runs under qemu-user: qemu-user-static is installed, the
+# kernel's binfmt_misc mounted and qemu registered there where they are not, and the script says
+# so; the sanitizer pass then runs without LeakSanitizer, which cannot run under qemu-user
+# (DEB_BUILD_OPTIONS=pkg.yamanero.noleakcheck), and the release's line says so. Such a release's
+# folder in DIR is RELEASE-ARCH. N is how many jobs each build runs (default: every core).
+#
+# Several runs may share DIR at once, on different releases or architectures: each makes its
+# source package in a folder of its own. The releases are built one after another, and each
 # release's autopkgtests run while the next one builds (the tests mostly install packages and
 # wait on their desktops, the build mostly compiles); each release prints one line of results, in
 # the order asked, and the exit status is non-zero if any failed.
@@ -25,11 +37,14 @@ unset LANGUAGE
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/usage.sh"
 work=/var/tmp/yamanero-debian
-if [ "${1:-}" = "--work" ]; then
-    [ $# -ge 2 ] || usage
-    work=$2
-    shift 2
-fi
+jobs=$(nproc)
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --work) [ $# -ge 2 ] || usage; work=$2; shift 2 ;;
+        --jobs) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
+        *) break ;;
+    esac
+done
 [ $# -gt 0 ] || usage
 
 user=$(id -un)
@@ -56,19 +71,71 @@ mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sourc
     /^[ \t]*$/ { if (uris != "" && suites !~ /security/) { print uris; exit } uris = ""; suites = "" }
     END { if (uris != "" && suites !~ /security/) print uris }' | head -n 1)
 [ -n "$mirror" ] || { echo "test-debian.sh: no Debian mirror in /etc/apt/sources*" >&2; exit 1; }
-arch=$(dpkg --print-architecture)
-jobs=$(nproc)
+host_arch=$(dpkg --print-architecture)
 
-# The source package of HEAD, as dpkg-source makes it from what git tracks.
+# emulated ARCH: whether this machine runs ARCH's programs only through an emulator (i386 runs on
+# an amd64 kernel itself).
+emulated() {
+    [ "$1" != "$host_arch" ] && ! arch-test -n "$1" >/dev/null 2>&1
+}
+
+# qemu_name ARCH: qemu-user's name of the Debian architecture ARCH.
+qemu_name() {
+    case "$1" in
+        amd64) echo x86_64 ;;
+        arm64) echo aarch64 ;;
+        armel|armhf) echo arm ;;
+        ppc64el) echo ppc64le ;;
+        loong64) echo loongarch64 ;;
+        *) echo "$1" ;;
+    esac
+}
+
+# emulate ARCH: makes this machine run ARCH's programs through qemu-user, saying what it installs
+# or registers. qemu's own registration (/usr/lib/binfmt.d) carries the F flag: the kernel opens
+# the emulator once, so it runs in the build's and the tests' systems, which have none.
+binfmt=/proc/sys/fs/binfmt_misc
+emulate() {
+    qemu=$(qemu_name "$1")
+    if [ ! -f "/usr/lib/binfmt.d/qemu-$qemu.conf" ]; then
+        echo "test-debian.sh: installing qemu-user-static, to run $1's programs"
+        sh "$top/scripts/install-deps.sh" only qemu-user-static
+    fi
+    [ "$(id -u)" -eq 0 ] || [ -e "$binfmt/qemu-$qemu" ] \
+        || { echo "test-debian.sh: $1 needs qemu-$qemu registered in $binfmt; ask root to run this once" >&2; return 1; }
+    if [ ! -e "$binfmt/register" ]; then
+        mount -t binfmt_misc binfmt_misc "$binfmt"
+        echo "test-debian.sh: mounted binfmt_misc at $binfmt"
+    fi
+    if [ ! -e "$binfmt/qemu-$qemu" ]; then
+        # A run started at the same time may register it first.
+        grep '^:' "/usr/lib/binfmt.d/qemu-$qemu.conf" >"$binfmt/register" 2>/dev/null || [ -e "$binfmt/qemu-$qemu" ]
+        echo "test-debian.sh: registered qemu-$qemu in $binfmt ($(sed -n 's/^interpreter //p' "$binfmt/qemu-$qemu"))"
+    fi
+    [ "$(cat "$binfmt/status")" = enabled ] || { echo 1 >"$binfmt/status"; echo "test-debian.sh: enabled $binfmt"; }
+    arch-test "$1" >/dev/null || { echo "test-debian.sh: $1's programs still do not run here" >&2; return 1; }
+}
+
+for asked in "$@"; do
+    case "$asked" in
+        *@*) emulated "${asked##*@}" && { emulate "${asked##*@}" || exit 1; } ;;
+    esac
+done
+
+# The source package of HEAD, as dpkg-source makes it from what git tracks, in a folder of this
+# run's own.
 mkdir -p "$work"
-rm -rf "$work/source"
-mkdir -p "$work/source/yamanero"
-git -C "$top" archive --format=tar "$head" | tar -x -C "$work/source/yamanero"
-(cd "$work/source" && dpkg-source -b yamanero >/dev/null)
-dsc=$(ls "$work"/source/yamanero_*.dsc)
+source=$(mktemp -d "$work/source.XXXXXX")
+finish() { rm -rf "$source"; }
+trap finish EXIT
+trap 'exit 1' INT TERM
+mkdir -p "$source/yamanero"
+git -C "$top" archive --format=tar "$head" | tar -x -C "$source/yamanero"
+(cd "$source" && dpkg-source -b yamanero >/dev/null)
+dsc=$(ls "$source"/yamanero_*.dsc)
 # The upload's own distribution: sbuild writes it into the .changes, and lintian wants it to be the
 # changelog's, whichever release builds it.
-distribution=$(dpkg-parsechangelog -l "$work/source/yamanero/debian/changelog" -S Distribution)
+distribution=$(dpkg-parsechangelog -l "$source/yamanero/debian/changelog" -S Distribution)
 
 release_name() {
     case "$1" in
@@ -100,12 +167,20 @@ accepted_tag() {
     esac
 }
 
-# build_release RELEASE PROFILE: the base system, sbuild and lintian on one release. Sets what
-# test_release goes on with: name, out, log, started, summary, versions, failed.
+# build_release RELEASE PROFILE ARCH: the base system, sbuild and lintian on one release. Sets
+# what test_release goes on with: name, out, log, started, summary, versions, failed, arch,
+# emulation.
 build_release() {
-    release=$1 profile=$2
+    release=$1 profile=$2 arch=$3
     name=$(release_name "$release")
     out="$work/$release"
+    emulation="" foreign=""
+    if [ "$arch" != "$host_arch" ]; then
+        foreign="--arch=$arch"
+        name="$name $arch"
+        out="$work/$release-$arch"
+        emulated "$arch" && emulation="qemu-$(qemu_name "$arch")"
+    fi
     log="$out/test-debian.log"
     rm -rf "$out"
     mkdir -p "$out"
@@ -116,13 +191,15 @@ build_release() {
     # in the base system for every apt run after.
     tarball="$work/$release-$arch.tar"
     if [ ! -s "$tarball" ]; then
-        echo "== mmdebstrap $release from $mirror" >>"$log"
-        if ! mmdebstrap --mode=unshare --variant=buildd --aptopt='Acquire::Check-Valid-Until "false"' \
-                "$release" "$tarball.new.tar" "$mirror" >>"$log" 2>&1; then
+        echo "== mmdebstrap $release $arch from $mirror" >>"$log"
+        if ! mmdebstrap --mode=unshare --variant=buildd --architectures="$arch" \
+                --aptopt='Acquire::Check-Valid-Until "false"' \
+                "$release" "$tarball.new.$$.tar" "$mirror" >>"$log" 2>&1; then
+            rm -f "$tarball.new.$$.tar"
             summary="mmdebstrap failed (see $log)"
             return 1
         fi
-        mv "$tarball.new.tar" "$tarball"
+        mv "$tarball.new.$$.tar" "$tarball"
     fi
 
     options="parallel=$jobs"
@@ -133,21 +210,25 @@ build_release() {
         "") ;;
         *) summary="unknown profile '$profile'"; return 1 ;;
     esac
+    [ -n "$emulation" ] && options="$options pkg.yamanero.noleakcheck"
 
     echo "== sbuild $profiles" >>"$log"
     t0=$(date +%s)
     built=0
     # lintian runs inside the release, on the binary package and the source package.
-    DEB_BUILD_OPTIONS="$options" sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" \
+    DEB_BUILD_OPTIONS="$options" sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$distribution" $foreign \
         --arch-any --no-arch-all --no-source --build-dir="$out" $profiles --jobs="$jobs" --nolog \
         --no-run-piuparts --no-run-autopkgtest --run-lintian --lintian-opts="--display-info --pedantic" \
         "$dsc" >"$out/sbuild.log" 2>&1 || built=$?
     build_time=$(( $(date +%s) - t0 ))
     sbuild_status=$(sed -n 's/^Status: //p' "$out/sbuild.log" | tail -n 1)
     lintian=$(sed -n 's/^Lintian: //p' "$out/sbuild.log" | tail -n 1)
-    summary="sbuild ($profile${profile:+, }$((build_time / 60))m$((build_time % 60))s): Status: ${sbuild_status:-none}, Lintian: ${lintian:-none}"
+    summary="sbuild ($profile${profile:+, }${emulation:+under $emulation, }$((build_time / 60))m$((build_time % 60))s): Status: ${sbuild_status:-none}, Lintian: ${lintian:-none}"
     passes=$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests failed out of [0-9]*\)$/\1/p' "$out/sbuild.log" | paste -sd'|' - | sed 's/|/ then /g')
     [ -n "$passes" ] && summary="$summary ($passes)"
+    if [ -n "$emulation" ] && grep -q '^Sanitizer pass without leak checking' "$out/sbuild.log"; then
+        summary="$summary; the sanitizer pass without leak checking (LeakSanitizer cannot run under qemu-user)"
+    fi
     failed=0
     [ "$built" -eq 0 ] || failed=1
     # No tag at all but those accepted above, which the line of results names.
@@ -187,8 +268,12 @@ test_release() {
         tested=0
         # The tests of the source package, on the binary package just built, in a fresh system of
         # the release brought up to date (-U).
-        autopkgtest -U --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest.summary" \
-            "$out"/yamanero_*_"$arch".deb "$dsc" -- unshare --release "$release" --tarball "$tarball" \
+        # On another architecture, the tests on X.
+        tests=""
+        [ -z "$foreign" ] \
+            || tests="--test-name=desktop-entry --test-name=hardening --test-name=x11-smoke --test-name=desktop-xfce"
+        autopkgtest -U --output-dir "$out/autopkgtest" --summary-file "$out/autopkgtest.summary" $tests \
+            "$out"/yamanero_*_"$arch".deb "$dsc" -- unshare --release "$release" $foreign --tarball "$tarball" \
             >"$out/autopkgtest.log" 2>&1 || tested=$?
         test_time=$(( $(date +%s) - t0 ))
         # 2: at least one test was skipped, and none failed.
@@ -200,7 +285,7 @@ test_release() {
     return $failed
 }
 
-echo "Testing $head on:$(for r in "$@"; do printf ' %s' "${r%%:*}"; done) (mirror $mirror, logs in $work)"
+echo "Testing $head on:$(for r in "$@"; do n=${r%%@*}; n=${n%%:*}; case "$r" in *@*) n="$n@${r##*@}" ;; esac; printf ' %s' "$n"; done) (mirror $mirror, logs in $work)"
 any_failed=0
 testing="" tested_release=""
 # finish_tests: waits for the autopkgtests running in the background, if any.
@@ -211,18 +296,20 @@ finish_tests() {
     fi
 }
 for asked in "$@"; do
+    arch=$host_arch
+    case "$asked" in *@*) arch=${asked##*@} asked=${asked%@*} ;; esac
     release=${asked%%:*}
     profile=""
     [ "$asked" != "$release" ] && profile=${asked#*:}
     # A release asked twice builds in the folder its tests still use: those go first.
-    if [ "$release" = "$tested_release" ]; then
+    if [ "$release@$arch" = "$tested_release" ]; then
         finish_tests
     fi
-    build_release "$release" "$profile" || true
+    build_release "$release" "$profile" "$arch" || true
     # One release's autopkgtests at a time, so that the lines come in the order asked.
     finish_tests
     test_release &
-    testing=$! tested_release=$release
+    testing=$! tested_release=$release@$arch
 done
 finish_tests
 exit $any_failed
