@@ -99,26 +99,31 @@ emulate() {
     qemu=$(qemu_name "$1")
     if [ ! -f "/usr/lib/binfmt.d/qemu-$qemu.conf" ]; then
         echo "test-debian.sh: installing qemu-user-static, to run $1's programs"
-        sh "$top/scripts/install-deps.sh" only qemu-user-static
+        sh "$top/scripts/install-deps.sh" only qemu-user-static || return 1
     fi
     [ "$(id -u)" -eq 0 ] || [ -e "$binfmt/qemu-$qemu" ] \
         || { echo "test-debian.sh: $1 needs qemu-$qemu registered in $binfmt; ask root to run this once" >&2; return 1; }
     if [ ! -e "$binfmt/register" ]; then
-        mount -t binfmt_misc binfmt_misc "$binfmt"
+        mount -t binfmt_misc binfmt_misc "$binfmt" || return 1
         echo "test-debian.sh: mounted binfmt_misc at $binfmt"
     fi
     if [ ! -e "$binfmt/qemu-$qemu" ]; then
         # A run started at the same time may register it first.
-        grep '^:' "/usr/lib/binfmt.d/qemu-$qemu.conf" >"$binfmt/register" 2>/dev/null || [ -e "$binfmt/qemu-$qemu" ]
+        grep '^:' "/usr/lib/binfmt.d/qemu-$qemu.conf" 2>/dev/null >"$binfmt/register" || [ -e "$binfmt/qemu-$qemu" ] || return 1
         echo "test-debian.sh: registered qemu-$qemu in $binfmt ($(sed -n 's/^interpreter //p' "$binfmt/qemu-$qemu"))"
     fi
-    [ "$(cat "$binfmt/status")" = enabled ] || { echo 1 >"$binfmt/status"; echo "test-debian.sh: enabled $binfmt"; }
+    if [ "$(cat "$binfmt/status")" != enabled ]; then
+        echo 1 >"$binfmt/status" || return 1
+        echo "test-debian.sh: enabled $binfmt"
+    fi
     arch-test "$1" >/dev/null || { echo "test-debian.sh: $1's programs still do not run here" >&2; return 1; }
 }
 
 for asked in "$@"; do
     case "$asked" in
-        *@*) emulated "${asked##*@}" && { emulate "${asked##*@}" || exit 1; } ;;
+        *@*) if emulated "${asked##*@}"; then
+                 emulate "${asked##*@}" || { echo "test-debian.sh: cannot run ${asked##*@}'s programs here" >&2; exit 1; }
+             fi ;;
     esac
 done
 
