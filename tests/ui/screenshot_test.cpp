@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The README's picture: the screenshot program runs, writes a picture of the whole window and
-// shows the moment it was scripted for. Fonts differ from machine to machine, so only the size
+// shows the moment it was scripted for. ctest runs the program first (the test screenshot_painted)
+// and this test reads the picture it wrote. Fonts differ from machine to machine, so only the size
 // and the painted ladder are compared, never the picture byte for byte.
 
 #include "colour.h"
@@ -12,8 +13,7 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace yamanero;
@@ -33,7 +33,6 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
     QImage picture_;
     std::string nickname_ = "Juan";
     std::unique_ptr<test::PlannedWindow> window_;
@@ -47,13 +46,9 @@ public:
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        const QString out = dir_.filePath(QStringLiteral("screenshot.png"));
-        QProcess tool;
-        tool.start(QStringLiteral(YAMANERO_SCREENSHOT_TOOL), {out});
-        QVERIFY2(tool.waitForFinished(60000), "the screenshot program did not finish");
-        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+        const QString out = QStringLiteral(YAMANERO_SCREENSHOT_PICTURE);
+        QVERIFY2(QFileInfo::exists(out),
+                 qPrintable(out + QStringLiteral(" is missing: ctest -R screenshot_test runs the screenshot program first")));
         QVERIFY(picture_.load(out, "PNG"));
 
         // A window of our own, only to know where its controls are.
