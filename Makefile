@@ -10,6 +10,9 @@ WERROR ?= OFF
 # and undefined-behaviour sanitizers, leak checks, any report fatal), in a build directory of its
 # own next to BUILD_DIR.
 SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
+# Then the tests that run the opening preparation's threads, under the thread sanitizer (the tsan
+# preset), in a build directory of their own.
+TSAN_DIR ?= $(BUILD_DIR)-tsan
 # Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
 # How many jobs each of its builds runs; empty: every core.
@@ -41,13 +44,18 @@ check: build
 
 # Everything: the Release suite with the packaging checks, then the sanitizer pass, which skips the
 # packaging checks (only the Release build needs them) and the picture generator (the Release
-# suite already compares its pictures).
+# suite already compares its pictures), then the thread sanitizer's pass of the tests labelled
+# threads.
 test: deps build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	cmake --preset sanitize -B $(SANITIZE_DIR) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
 		-DYAMANERO_BUILD_ASSETGEN=OFF
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -LE packaging
+	cmake --preset tsan -B $(TSAN_DIR) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) \
+		-DYAMANERO_BUILD_ASSETGEN=OFF -DYAMANERO_BUILD_BENCH=OFF
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target yamanero-thread-tests
+	ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) -L threads
 
 # The committed HEAD built and checked by Debian's own tools on each release
 # (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
@@ -96,4 +104,4 @@ bench: build
 
 # Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)

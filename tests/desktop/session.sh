@@ -9,7 +9,12 @@
 # YAMANERO_WM_DELAY=SECONDS starts the window manager that much later, in the background, as on a
 # slow desktop: session_wm then returns at once, and the caller's command runs before there is one.
 #
+# YAMANERO_TEST_TIME_SCALE=N (a whole number, 1 unset; ctest hands the build's down) makes every
+# wait here N times as long, where the system emulates its CPU.
+#
 # Each function's state is in variables named session_*; the scripts' own names are left alone.
+
+session_scale=${YAMANERO_TEST_TIME_SCALE:-1}
 
 session_pids=""
 session_state=""
@@ -104,7 +109,7 @@ session_wm() {
     session_i=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
         session_i=$((session_i + 1))
-        if [ $session_i -gt 300 ] || ! kill -0 "$session_manager" 2>/dev/null; then
+        if [ $session_i -gt $((300 * session_scale)) ] || ! kill -0 "$session_manager" 2>/dev/null; then
             return 1
         fi
         sleep 0.1
@@ -121,12 +126,12 @@ session_wm() {
 session_frames() {
     session_probe_name=yamanero-wm-probe.$$
     session_tries=0
-    while [ $session_tries -lt 20 ] && kill -0 "$1" 2>/dev/null; do
+    while [ $session_tries -lt $((20 * session_scale)) ] && kill -0 "$1" 2>/dev/null; do
         session_tries=$((session_tries + 1))
         xev -name "$session_probe_name" -geometry 10x10+0+0 >/dev/null 2>&1 &
         session_probe=$!
         session_i=0
-        until session_framed || [ $session_i -ge 20 ]; do
+        until session_framed || [ $session_i -ge $((20 * session_scale)) ]; do
             session_i=$((session_i + 1))
             sleep 0.05
         done
@@ -136,7 +141,7 @@ session_frames() {
         wait "$session_probe" 2>/dev/null || true
         # The probe's window goes with its connection; the caller's windows come after it.
         session_i=0
-        while xprop -name "$session_probe_name" WM_NAME >/dev/null 2>&1 && [ $session_i -lt 100 ]; do
+        while xprop -name "$session_probe_name" WM_NAME >/dev/null 2>&1 && [ $session_i -lt $((100 * session_scale)) ]; do
             session_i=$((session_i + 1))
             sleep 0.05
         done
@@ -158,7 +163,7 @@ session_wait() {
     session_i=0
     until "$@" >/dev/null 2>&1; do
         session_i=$((session_i + 1))
-        [ "$session_i" -le "$session_tries" ] || { echo "FAIL: $session_what"; return 1; }
+        [ "$session_i" -le $((session_tries * session_scale)) ] || { echo "FAIL: $session_what"; return 1; }
         sleep 0.1
     done
 }

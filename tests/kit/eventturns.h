@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "timebounds.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTest>
@@ -19,7 +21,7 @@ inline bool LetQueuedCallsRun(int turns = 1)
         bool reached = false;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([&reached] { return reached; }))
+        if (!QTest::qWaitFor([&reached] { return reached; }, Bound()))
             return false;
     }
     return true;

@@ -10,6 +10,7 @@
 #include "handclock.h"
 #include "modalanswerer.h"
 #include "scriptedrandom.h"
+#include "timebounds.h"
 #include "timerclock.h"
 #include "windowassembly.h"
 #include "windowdriver.h"
@@ -55,7 +56,7 @@ public:
     bool ShowAtFirstQuestion(HandClock& clock)
     {
         form.show();
-        return QTest::qWaitForWindowExposed(&form) && clock.Tick(30) == 30 && game.State().blnPlaying;
+        return QTest::qWaitForWindowExposed(&form, test::Bound()) && clock.Tick(30) == 30 && game.State().blnPlaying;
     }
 
     ScriptedRandom random;

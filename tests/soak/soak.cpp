@@ -16,6 +16,7 @@
 #include "offscreen.h"
 #include "openinglook.h"
 #include "scriptedrandom.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ public:
         form_.show();
     }
 
-    bool Open() { return QTest::qWaitForWindowExposed(&form_); }
+    bool Open() { return QTest::qWaitForWindowExposed(&form_, test::Bound()); }
 
     /// Empty when the window shows a new game's opening look, else what differs.
     std::vector<std::string> CheckOpening()

@@ -17,6 +17,7 @@
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "scriptedrandom.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <private/qguiapplication_p.h>
@@ -121,7 +122,7 @@ private slots:
         heard.clear();
         window_ = std::make_unique<test::HandTimedWindow>(nickname_);
         window_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form, test::Bound()));
     }
     void cleanup() { window_.reset(); }
 
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(marker->text(), QString());
         window_->answerer.Press(QStringLiteral("OK"));
-        QTRY_COMPARE(window_->answerer.Seen().size(), std::size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Seen().size(), std::size_t(1), test::Bound());
         QCOMPARE(window_->answerer.Seen().front().title, QStringLiteral("Ask The Audience"));
         QCOMPARE(marker->text(), QStringLiteral("X"));
         QCOMPARE(markerIface->text(QAccessible::Description), QStringLiteral("Used"));
@@ -251,8 +252,8 @@ private slots:
         window_->answerer.Then([](QWidget*) {});
         MessageDialog box(&Form(), text, Buttons(buttons), Icon::Information, QStringLiteral("Yamanero"));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Pending(), 0, test::Bound());
         QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
         QCOMPARE(alert->role(), QAccessible::AlertMessage);
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Yamanero"));
@@ -293,9 +294,9 @@ private slots:
         auto* view = box.findChild<QWidget*>(QStringLiteral("messageText"));
         QWidget* away = buttons == int(Buttons::Ok) ? view : box.buttons().back();
         away->setFocus(Qt::MouseFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), away);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), away, test::Bound());
         focused->setFocus(Qt::BacktabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(focused), test::Bound());
         QCOMPARE(button->relations(QAccessible::Label).size(), qsizetype(0));
         QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("Yamanero"));
     }
@@ -307,8 +308,8 @@ private slots:
         window_->answerer.Then([](QWidget*) {});
         MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Pending(), 0, test::Bound());
         QPushButton* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
         QVERIFY(focused);
         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);

@@ -9,6 +9,7 @@
 #include "gamewindow.h"
 #include "messagedialog.h"
 #include "messagetext.h"
+#include "timebounds.h"
 #include "windowframe.h"
 
 #include <QAbstractNativeEventFilter>
@@ -117,7 +118,7 @@ bool RoundTripToTheWindowManager()
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(own);
     bool answered = false;
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(test::Bound(10000));
     while (!answered && !deadline.hasExpired() && !xcb_connection_has_error(own)) {
         xcb_generic_event_t* event = xcb_poll_for_event(own);
         if (!event) {
@@ -170,7 +171,7 @@ bool WaitForTheWindowManager(QWidget* window)
     const uint32_t value = 1;
     xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, id, marker, XCB_ATOM_CARDINAL, 32, 1, &value);
     xcb_flush(Connection());
-    return QTest::qWaitFor([&notice] { return notice.noticed; }, 10000);
+    return QTest::qWaitFor([&notice] { return notice.noticed; }, test::Bound(10000));
 }
 
 /// The player's drag of the window by the middle of its title bar, `by` pixels, through the X
@@ -202,7 +203,7 @@ bool DragTheTitleBar(QWidget* window, const QPoint& by)
 bool WaitForFrame(QWidget* window)
 {
     return QTest::qWaitFor([window] { return Placed(window) && window->frameGeometry() != window->geometry(); },
-                           10000);
+                           test::Bound(10000));
 }
 
 QRect Available(const QWidget* window)
@@ -272,8 +273,8 @@ private:
     {
         window_->answerer.Then([](QWidget*) {});
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Pending(), 0, test::Bound());
         QVERIFY2(WaitForFrame(&box), "the window manager gave the box no frame");
     }
 
@@ -336,9 +337,9 @@ private slots:
         // The window manager answers, the game undoes whatever it did, and the window manager
         // answers that.
         QVERIFY(WaitForTheWindowManager(window));
-        QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE_WITH_TIMEOUT(window->windowState(), Qt::WindowNoState, test::Bound());
         QVERIFY(WaitForTheWindowManager(window));
-        QTRY_COMPARE(window->geometry(), client);
+        QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), client, test::Bound());
         QCOMPARE(window->frameGeometry(), frame);
         if (onABox)
             box.accept();
@@ -363,7 +364,7 @@ private slots:
         const QRect dragged = window->frameGeometry().translated(by);
         QVERIFY(DragTheTitleBar(window, by));
         // Where the hand left it, the frame went with the pointer.
-        QTRY_COMPARE(window->frameGeometry(), dragged);
+        QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), dragged, test::Bound());
         // Proof that nothing moves it back is the window manager having handled all it was sent
         // meanwhile: a placement the game made would have reached it before the test's question.
         QVERIFY(WaitForTheWindowManager(window));

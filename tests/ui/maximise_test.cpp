@@ -8,6 +8,7 @@
 #include "gamewindow.h"
 #include "messagedialog.h"
 #include "offscreen.h"
+#include "timebounds.h"
 
 #include <QApplication>
 #include <qpa/qwindowsysteminterface.h>
@@ -46,11 +47,11 @@ void Ask(QWidget* window, Request request)
 /// Waits until the request is undone, then checks the window is as it was.
 void CheckUnchanged(QWidget* window, const QRect& frame, const QRect& client)
 {
-    QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
-    QTRY_COMPARE(window->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowState(), Qt::WindowNoState, test::Bound());
+    QTRY_COMPARE_WITH_TIMEOUT(window->windowHandle()->windowStates(), Qt::WindowNoState, test::Bound());
     // The platform gives the window its size back after the state.
-    QTRY_COMPARE(window->geometry(), client);
-    QTRY_COMPARE(window->frameGeometry(), frame);
+    QTRY_COMPARE_WITH_TIMEOUT(window->geometry(), client, test::Bound());
+    QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), frame, test::Bound());
     QCOMPARE(window->windowState(), Qt::WindowNoState);
 }
 
@@ -82,8 +83,8 @@ private:
     {
         window_->answerer.Then([](QWidget*) {});
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTRY_COMPARE(window_->answerer.Pending(), 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Pending(), 0, test::Bound());
     }
 
 private slots:
@@ -91,7 +92,7 @@ private slots:
     {
         window_ = std::make_unique<test::GameWindow>(nickname_);
         window_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form, test::Bound()));
     }
     void cleanup() { window_.reset(); }
 

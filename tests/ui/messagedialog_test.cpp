@@ -18,6 +18,7 @@
 #include "offscreen.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
@@ -240,7 +241,7 @@ private:
         closed = false;
         answerer_->Then([&closed, key, modifiers, clickTheTextFirst](QWidget* modal) {
             modal->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(modal));
+            QVERIFY(QTest::qWaitForWindowActive(modal, test::Bound()));
             if (clickTheTextFirst) {
                 QTest::mouseClick(TextOf(modal), Qt::LeftButton, {}, QPoint(2, 2));
                 QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
@@ -252,7 +253,8 @@ private:
             const bool flashing = std::any_of(buttons.begin(), buttons.end(),
                                               [](const QAbstractButton* button) { return button->isDown(); });
             // A letter key clicks its button as the mouse would, after a short flash.
-            closed = !modal->isVisible() || (flashing && QTest::qWaitFor([&] { return !modal->isVisible(); }, 10000));
+            closed = !modal->isVisible()
+                || (flashing && QTest::qWaitFor([&] { return !modal->isVisible(); }, test::Bound(10000)));
             if (!closed)
                 static_cast<QDialog*>(modal)->reject();
         });
@@ -331,12 +333,12 @@ private slots:
         QWidget window;
         window.resize(300, 200);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
         MessageDialog box(&window, text, Buttons::Ok, Icon::Information, title);
         // Only measured here, never answered: not modal, so that the answerer leaves it alone.
         box.setWindowModality(Qt::NonModal);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
         const QRect available = box.screen()->availableGeometry();
         const int frame = window.frameGeometry().width() - window.width();
         // The title in the desktop's title-bar font, a window menu and three buttons beside it.
@@ -468,9 +470,9 @@ private slots:
         MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Phone A Friend"));
         box.setWindowModality(Qt::NonModal);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
         box.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QVERIFY(QTest::qWaitForWindowActive(&box, test::Bound()));
         QClipboard* clipboard = QGuiApplication::clipboard();
         auto copy = [&] {
             clipboard->clear();
@@ -529,7 +531,7 @@ private slots:
         MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Phone A Friend"));
         box.setWindowModality(Qt::NonModal);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
         auto* view = box.findChild<MessageText*>();
         QClipboard* clipboard = QGuiApplication::clipboard();
         auto copyFromTheMenu = [&]() -> QString {

@@ -11,6 +11,7 @@
 #include "offscreen.h"
 #include "openingpreparation.h"
 #include "stage.h"
+#include "timebounds.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +40,7 @@ QImage OpeningPicture(const std::string& nickname)
 {
     test::HandTimedWindow window(nickname);
     window.form.show();
-    if (!QTest::qWaitForWindowExposed(&window.form))
+    if (!QTest::qWaitForWindowExposed(&window.form, test::Bound()))
         qFatal("the window was never exposed");
     return window.form.grab().toImage();
 }
@@ -78,8 +79,8 @@ private slots:
         OpeningPreparation preparation;
         QDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QTRY_VERIFY(preparation.TextsDone());
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::Bound()));
+        QTRY_VERIFY_WITH_TIMEOUT(preparation.TextsDone(), test::Bound());
         QVERIFY(preparation.PictureStarted());
         preparation.Finish();
 
@@ -105,7 +106,7 @@ private slots:
         auto dialog = std::make_unique<QDialog>();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        QTRY_VERIFY(preparation.LastDone());
+        QTRY_VERIFY_WITH_TIMEOUT(preparation.LastDone(), test::Bound());
         QVERIFY(preparation.TextsDone());
         QVERIFY(assembly.Built());
         Form1& form = assembly.Window();
@@ -126,7 +127,7 @@ private slots:
         // before the picture.
         QVERIFY(clock.IsRunning());
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, test::Bound()));
         QCOMPARE(form.grab().toImage(), unprepared_);
     }
 

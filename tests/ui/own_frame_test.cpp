@@ -10,6 +10,7 @@
 #include "messagetext.h"
 #include "offscreen.h"
 #include "ownframe.h"
+#include "timebounds.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,7 +61,7 @@ private slots:
         LearnFramesFrom(&dialog);
         dialog.show();
         // What the game learns, it learns as the dialog is first exposed.
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::Bound()));
         QVERIFY(!OwnFrames());
     }
 
@@ -86,7 +87,7 @@ private slots:
         SetOwnFrames(true);
         assembly.Load(random, nickname_);
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, test::Bound()));
         // Centred as it is, bar and all, by one placement however often it was asked for.
         QCOMPARE(form.frameGeometry().center(), form.screen()->availableGeometry().center());
         QCOMPARE(form.findChildren<QObject*>(QStringLiteral("yamaneroPlacement")).size(), 1);
@@ -109,14 +110,14 @@ private slots:
         QCOMPARE(form.geometry(), before);
         // Its close button closes the window, as a frame's does.
         QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
-        QTRY_VERIFY(!form.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), test::Bound());
     }
 
     void aBoxHasTheBarTooAndItsCloseButtonAnswersNo()
     {
         test::GameWindow window(nickname_);
         window.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form, test::Bound()));
         QSize textSize;
         window.answerer.Then([&textSize](QWidget* modal) {
             QWidget* bar = TitleBarOf(modal);

@@ -13,6 +13,7 @@
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -37,9 +38,9 @@ private:
         window_.reset();
         real_ = std::make_unique<test::HandTimedWindow>(nickname_);
         real_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&real_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&real_->form, test::Bound()));
         real_->form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&real_->form));
+        QVERIFY(QTest::qWaitForWindowActive(&real_->form, test::Bound()));
     }
     Form1& Form() { return real_ ? real_->form : window_->form; }
     Game& TheGame() { return real_ ? real_->game : window_->game; }
@@ -140,9 +141,9 @@ private slots:
     {
         window_ = std::make_unique<test::PlannedWindow>(nickname_);
         window_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form, test::Bound()));
         window_->form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window_->form));
+        QVERIFY(QTest::qWaitForWindowActive(&window_->form, test::Bound()));
     }
     void cleanup()
     {
@@ -362,7 +363,7 @@ private slots:
         const std::size_t boxesBefore = Boxes().size();
         Plan(Answer::Ok);
         // After the lifeline's box the window has the keyboard again, by itself.
-        QTRY_VERIFY(Form().isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(Form().isActiveWindow(), test::Bound());
         if (key)
             QTest::keyClick(&Form(), Qt::Key(key), Qt::ControlModifier);
         else

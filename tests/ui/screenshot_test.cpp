@@ -11,9 +11,9 @@
 #include "gamewindow.h"
 #include "offscreen.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QFileInfo>
 #include <QTest>
 
 using namespace yamanero;
@@ -48,7 +48,8 @@ private slots:
     {
         const QString out = QStringLiteral(YAMANERO_SCREENSHOT_PICTURE);
         QVERIFY2(QFileInfo::exists(out),
-                 qPrintable(out + QStringLiteral(" is missing: ctest -R screenshot_test runs the screenshot program first")));
+                 qPrintable(
+                     out + QStringLiteral(" is missing: ctest -R screenshot_test runs the screenshot program first")));
         QVERIFY(picture_.load(out, "PNG"));
 
         // A window of our own, only to know where its controls are.

@@ -7,6 +7,7 @@
 
 #include "offscreen.h"
 #include "stage.h"
+#include "timebounds.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -63,15 +64,15 @@ private slots:
         stage.setFixedSize(642, 449);
         stage.move(ScreenNamed(screens.first())->geometry().topLeft() + QPoint(20, 20));
         stage.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stage));
+        QVERIFY(QTest::qWaitForWindowExposed(&stage, test::Bound()));
         for (const QString& name : screens) {
             QScreen* screen = ScreenNamed(name);
             const QPoint place = screen->geometry().topLeft() + QPoint(20, 20);
             stage.move(place);
-            QTRY_COMPARE(stage.screen(), screen);
+            QTRY_COMPARE_WITH_TIMEOUT(stage.screen(), screen, test::Bound());
             // Newer Qt first reads the window's old size in device pixels at the new density (a
             // 2x screen makes it half as large) and restores the fixed size an event later.
-            QTRY_COMPARE(stage.geometry(), QRect(place, QSize(642, 449)));
+            QTRY_COMPARE_WITH_TIMEOUT(stage.geometry(), QRect(place, QSize(642, 449)), test::Bound());
             stage.repaint();
         }
 

@@ -15,8 +15,9 @@
 #include "openinglook.h"
 #include "qtstartupdialogs.h"
 #include "scriptedrandom.h"
-#include "timerclock.h"
 #include "texts.h"
+#include "timebounds.h"
+#include "timerclock.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -172,7 +173,7 @@ private slots:
             sweeping = FromDisplay(form.findChild<QLabel*>("lblQuestion")->text()) == test::texts::Welcome();
             timerOn = clock.IsRunning();
             // The game hands the keyboard to its window by itself.
-            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(QTest::qWaitForWindowActive(&form, test::Bound()));
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
             closedAtOnce = !form.isVisible() && !clock.IsRunning();
         });
@@ -202,7 +203,7 @@ private slots:
             QElapsedTimer elapsed;
             elapsed.start();
             const QString welcome = question->text();
-            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(question->text() != welcome, test::Bound(8000));
             log << QStringLiteral("sweep %1").arg(elapsed.elapsed() >= 4300 ? "took its time" : "too fast");
             log << (a->text().startsWith(QStringLiteral("A. ")) ? "question up" : "no choices");
             QVERIFY(!clock.IsRunning());

@@ -17,6 +17,7 @@
 #include "scriptedrandom.h"
 #include "stormcheck.h"
 #include "stormplayer.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <QAction>
@@ -121,7 +122,7 @@ private slots:
             Game& game = window.game;
             WindowDriver& driver = window.player;
             form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(QTest::qWaitForWindowExposed(&form, test::Bound()));
             ModalAnswerer answerer([&] { return driver.LookNow(); },
                                    [&](const AskedBox& box) { return player.AnswerTo(box); });
             check.NewWindow();

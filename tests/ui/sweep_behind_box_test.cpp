@@ -10,6 +10,7 @@
 #include "modalanswerer.h"
 #include "offscreen.h"
 #include "openinglook.h"
+#include "timebounds.h"
 #include "windowdriver.h"
 
 #include <QApplication>
@@ -94,12 +95,13 @@ private slots:
 
     void aBoxDuringTheSweepHoldsItThenTheSweepGoesOnFromWhereItStopped()
     {
-        // Fifteen ticks of it leave the window time to come up before the sweep turns down.
-        const int interval = 20;
+        // Fifteen ticks of it leave the window time to come up before the sweep turns down (ticks
+        // as much longer as the tests may wait longer, where the CPU is emulated).
+        const int interval = test::Bound(20);
         Open(interval);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(ticks_ >= 5);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks_ >= 5, test::Bound());
         const int ticksBefore = ticks_;
         const int litRung = 14 - ticksBefore + 1;
         const test::Look before = LookNow();
@@ -125,7 +127,7 @@ private slots:
         QVERIFY(!window_->game.State().blnPlaying);
 
         // Closed: the ticks that were left, then the question, on the thirtieth tick of all.
-        QTRY_VERIFY_WITH_TIMEOUT(!window_->clock.IsRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->clock.IsRunning(), test::Bound(5000));
         QCOMPARE(ticks_, 30);
         QCOMPARE(firstPlayingTick_, 30);
         const test::Look after = LookNow();
@@ -145,14 +147,14 @@ private slots:
 
     void theTickABoxInterruptedOnlyFinishesWhatWasLeftOfIt()
     {
-        const int interval = 200;
+        const int interval = test::Bound(200);
         Open(interval);
         if (QTest::currentTestFailed())
             return;
         QSignalSpy ticked(&Timer1(), &QTimer::timeout);
         QVERIFY(ticked.wait(5 * interval));
         // Half a tick gone: the box comes up in the middle of one.
-        QTRY_VERIFY(Timer1().remainingTime() <= interval / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(Timer1().remainingTime() <= interval / 2, test::Bound());
         const int ticksBefore = ticks_;
         const int left = Timer1().remainingTime();
         QVERIFY(left >= 0);

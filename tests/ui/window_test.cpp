@@ -13,6 +13,7 @@
 #include "grouplabel.h"
 #include "offscreen.h"
 #include "openinglook.h"
+#include "timebounds.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -65,7 +66,7 @@ private slots:
     {
         window_ = std::make_unique<test::PlannedWindow>(nickname_);
         window_->form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window_->form));
+        QVERIFY(QTest::qWaitForWindowExposed(&window_->form, test::Bound()));
     }
     void cleanup() { window_.reset(); }
 
@@ -433,7 +434,7 @@ private slots:
         QSignalSpy clicked(choice, &GroupLabel::Clicked);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(pressed.count(), 0); // nothing has run while the screen reader waits
-        QTRY_COMPARE(clicked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, test::Bound());
         QCOMPARE(pressed.count(), 1);
 
         // Hidden between the call and the deferred press: nothing happens.

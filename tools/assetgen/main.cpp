@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// yamanero-assetgen <output-dir>
+// yamanero-assetgen [--vary colour|line] <output-dir>
 //
 // Paints the game's pictures from code and writes them below <output-dir>:
 //   background.jpg (642 x 450), background@2x.jpg (1284 x 900),
@@ -9,6 +9,9 @@
 // Runs without a display: QT_QPA_PLATFORM=offscreen yamanero-assetgen assets
 // The output depends only on this code: the lettering comes from the outlines in lettering.cpp,
 // not from the fonts a system has.
+// --vary paints them with a small change of design, for the tests that show the check of the
+// committed pictures catching one: the banner (or the whole icon) two steps bluer, or the band of
+// the banner's gold rule (the whole icon) one pixel lower (right).
 
 #include "background.h"
 #include "icon.h"
@@ -22,6 +25,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -42,6 +46,29 @@ void fail(const QString& what)
     g_ok = false;
 }
 
+enum class Variation { None, Colour, Line };
+Variation g_variation = Variation::None;
+
+// Two steps more blue in rows [top, bottom) (a colour changed), or those rows one pixel lower
+// (a line moved), on a picture of 32-bit pixels.
+void vary(QImage& img, int top, int bottom, int pixel)
+{
+    if (g_variation == Variation::Colour) {
+        for (int y = top; y < bottom; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x) {
+                if (qAlpha(line[x]) == 255)
+                    line[x] = qRgb(qRed(line[x]), qGreen(line[x]), std::min(qBlue(line[x]) + 2, 255));
+            }
+        }
+    } else if (g_variation == Variation::Line) {
+        const QImage band = img.copy(0, top, img.width(), bottom - top);
+        QPainter p(&img);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, top + pixel, band);
+    }
+}
+
 QImage renderBackground(int scale)
 {
     QImage img(kBackgroundWidth * scale, kBackgroundHeight * scale, QImage::Format_RGB32);
@@ -50,6 +77,11 @@ QImage renderBackground(int scale)
     p.scale(scale, scale);
     paintBackground(p);
     p.end();
+    // The banner, rows 0..48, or the gold rule along its bottom (y 48.5 and its glow).
+    if (g_variation == Variation::Colour)
+        vary(img, 0, 48 * scale, scale);
+    else
+        vary(img, 44 * scale, 53 * scale, scale);
     return img;
 }
 
@@ -90,10 +122,17 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
 
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args = QGuiApplication::arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--vary")) {
+        if (args[2] == QLatin1String("colour"))
+            g_variation = Variation::Colour;
+        else if (args[2] == QLatin1String("line"))
+            g_variation = Variation::Line;
+        args.remove(1, 2);
+    }
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr,
-                     "usage: yamanero-assetgen <output-dir>\n"
+                     "usage: yamanero-assetgen [--vary colour|line] <output-dir>\n"
                      "  (run with QT_QPA_PLATFORM=offscreen when there is no display)\n");
         return 2;
     }
@@ -109,7 +148,20 @@ int main(int argc, char* argv[])
 
     constexpr std::array<int, 7> kSizes{16, 24, 32, 48, 64, 128, 256};
     for (const int size : kSizes) {
-        writePng(out.filePath(QStringLiteral("icons/yamanero-%1.png").arg(size)), renderIcon(size));
+        QImage icon = renderIcon(size);
+        if (g_variation == Variation::Line) {
+            // The whole icon one pixel to the right.
+            QImage moved(icon.size(), icon.format());
+            moved.fill(Qt::transparent);
+            QPainter p(&moved);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(1, 0, icon);
+            p.end();
+            icon = moved;
+        } else {
+            vary(icon, 0, size, 1);
+        }
+        writePng(out.filePath(QStringLiteral("icons/yamanero-%1.png").arg(size)), icon);
     }
     writeText(out.filePath(QStringLiteral("icons/yamanero.svg")), iconSvg());
 
