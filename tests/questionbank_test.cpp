@@ -166,7 +166,7 @@ TEST(CallInQuestion, AsksForTheAdvertisedNumberAndOffersOnlyShuffledDigitsBeside
     EXPECT_NE(found->question.find("call-in"), std::string_view::npos) << found->question;
 
     for (std::size_t slot = 0; slot < found->wrong.size(); ++slot) {
-        SCOPED_TRACE("wrong answer " + std::to_string(slot));
+        SCOPED_TRACE(::testing::Message() << "wrong answer " << slot);
         const std::string_view wrong = found->wrong[slot];
         EXPECT_NE(wrong, number);
         EXPECT_TRUE(wrong.size() == number.size() && std::is_permutation(wrong.begin(), wrong.end(), number.begin()))

@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <QWindow>
 
+#include <cstdlib>
 #include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -363,12 +364,20 @@ private slots:
         const QPoint by = QPoint(-40, -30) * (onABox ? 1 : -1);
         const QRect dragged = window->frameGeometry().translated(by);
         QVERIFY(DragTheTitleBar(window, by));
-        // Where the hand left it, the frame went with the pointer.
-        QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), dragged, test::Bound());
+        // Where the hand left it, the frame went with the pointer: to the pixel, or one further
+        // where the window manager rounds its own way (xfwm4 on i386, with the window larger than
+        // the screen).
+        const auto withThePointer = [&] {
+            const QRect frame = window->frameGeometry();
+            return frame.size() == dragged.size() && std::abs(frame.x() - dragged.x()) <= 1
+                && std::abs(frame.y() - dragged.y()) <= 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(withThePointer(), test::Bound());
+        const QRect left = window->frameGeometry();
         // Proof that nothing moves it back is the window manager having handled all it was sent
         // meanwhile: a placement the game made would have reached it before the test's question.
         QVERIFY(WaitForTheWindowManager(window));
-        QCOMPARE(window->frameGeometry(), dragged);
+        QCOMPARE(window->frameGeometry(), left);
         if (onABox)
             box.accept();
     }

@@ -16,6 +16,16 @@ namespace {
 /// The caption of the advertisement's first line; it wraps to "A Chance To" over "Win".
 const char* const kChanceCaption = "A Chance To        Win ";
 
+/// The name of a label of an indexed group: "lblChoices_" and 2 make "lblChoices_2". Appended,
+/// not "lblChoices_" + std::to_string(2): on 32-bit systems GCC 12 warns, wrongly, that the
+/// latter's copy overlaps itself (-Wrestrict), an error where warnings are.
+std::string IndexedName(const char* group, int index)
+{
+    std::string name(group);
+    name += std::to_string(index);
+    return name;
+}
+
 } // namespace
 
 std::vector<OpeningLabel> OpeningLabels()
@@ -32,11 +42,11 @@ std::vector<OpeningLabel> OpeningLabels()
 
     const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
     for (int i = 0; i < 4; ++i)
-        labels.push_back({Role::Choice, i, "lblChoices_" + std::to_string(i), QRect(choiceAt[i], QSize(193, 25)),
+        labels.push_back({Role::Choice, i, IndexedName("lblChoices_", i), QRect(choiceAt[i], QSize(193, 25)),
                           kBareChoiceCaptions[i], SansFont(8.25, true), orange, Qt::AlignLeft});
 
     for (int i = 0; i < 3; ++i)
-        labels.push_back({Role::Cross, i, "lblCross_" + std::to_string(i), QRect(488 + 48 * i, 56, 41, 33), "",
+        labels.push_back({Role::Cross, i, IndexedName("lblCross_", i), QRect(488 + 48 * i, 56, 41, 33), "",
                           SansFont(24, false), red, Qt::AlignHCenter});
 
     labels.push_back({Role::Prefix, 0, "Label2", {488, 120, 17, 17}, "P", SansFont(9.75, true), white, Qt::AlignLeft});
@@ -44,7 +54,7 @@ std::vector<OpeningLabel> OpeningLabels()
         {Role::Total, 0, "lblTotalWin", {512, 120, 105, 17}, "0", SansFont(9.75, true), orange, Qt::AlignLeft});
 
     for (int rung = 0; rung < kRungCount; ++rung)
-        labels.push_back({Role::Rung, rung, "lblLevel_" + std::to_string(rung), {488, 144 + 16 * rung, 129, 17},
+        labels.push_back({Role::Rung, rung, IndexedName("lblLevel_", rung), {488, 144 + 16 * rung, 129, 17},
                           std::string(kLadder[rung].caption), SansFont(8.25, false),
                           ToQColor(kLadder[rung].textColour), Qt::AlignLeft});
 
