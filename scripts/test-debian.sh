@@ -169,6 +169,10 @@ accepted_tag() {
         # itself be reported as unused there.
         "I: yamanero: spelling-error-in-binary guarranteed guaranteed "*)
             echo "the game shows the safe rungs' text as it stands, spelling and all" ;;
+        # Debian 12's GCC writes short pieces of the game's texts into the i386 program as
+        # four-byte immediates, and lintian reads " nam" of "nag-uwi ka naman" as a word.
+        "I: yamanero: spelling-error-in-binary nam name "*)
+            echo "four bytes of the game's own \"ka naman\", which Debian 12's GCC puts in i386 code" ;;
         *) return 1 ;;
     esac
 }
