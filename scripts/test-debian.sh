@@ -23,8 +23,8 @@
 # machine's kernel does not run itself runs under qemu-user: qemu-user-static is installed, the
 # kernel's binfmt_misc mounted and qemu registered there where they are not, and the script says
 # so; the sanitizer pass then runs without LeakSanitizer, which cannot run under qemu-user
-# (DEB_BUILD_OPTIONS=pkg.yamanero.noleakcheck), and the release's line says so; its tests wait four
-# times as long as on a real CPU (pkg.yamanero.timescale=4). Such a release's
+# (DEB_BUILD_OPTIONS=yamanero-noleakcheck), and the release's line says so; its tests wait four
+# times as long as on a real CPU (yamanero-timescale=4). Such a release's
 # folder in DIR is RELEASE-ARCH. N is how many jobs each build runs (default: every core).
 #
 # Several runs may share DIR at once, on different releases or architectures: each makes its
@@ -222,7 +222,7 @@ build_release() {
     esac
     # Under qemu-user the tests run several times slower than on the CPU itself, and slower again
     # while other builds share the machine.
-    [ -n "$emulation" ] && options="$options pkg.yamanero.noleakcheck pkg.yamanero.timescale=4"
+    [ -n "$emulation" ] && options="$options yamanero-noleakcheck yamanero-timescale=4"
 
     echo "== sbuild $profiles" >>"$log"
     t0=$(date +%s)
