@@ -13,8 +13,8 @@
 //
 // --play plays one game as a player who does not know the bank: once the question waits it calls
 // the friend, takes fifty-fifty and asks the audience, clicks the used phone marker, then answers
-// with one of the two choices left, and goes on answering (any of the four) while the answer is
-// right, up to the fourth question; Yes on the play-again question, then File > Exit. Each figure
+// with the first of the two choices left (right three times in four), and goes on answering (any
+// of the four, by chance) while the answer is right, up to the fourth question; Yes on the play-again question, then File > Exit. Each figure
 // runs from the input (XTest) to the X Damage event of the region that must change, its pixels read
 // back (GetImage) to tell the answer from any other repaint: the choice's yellow, a box's text
 // (a box is known by its title), the next question with its rung red and the one below navy, the
@@ -692,7 +692,6 @@ public:
     Player(Display& display, xcb_window_t window)
         : display_(display)
         , window_(window)
-        , chance_(std::random_device{}())
     {
         int width = 0, height = 0;
         display_.Geometry(window_, x_, y_, width, height);
@@ -721,7 +720,10 @@ public:
         Lifeline(kAudience, "Ask The Audience", "audience_box", printed);
         Lifeline(kFriend, "Babala", "used_box", printed);
         for (int level = 0;; ++level) {
-            const int choice = visible_[std::uniform_int_distribution<std::size_t>(0, visible_.size() - 1)(chance_)];
+            // Fifty-fifty takes away the first two wrong choices, as a player who has played before
+            // has seen: the first of the two left is the right one three times in four. Any other
+            // question is answered by chance.
+            const int choice = visible_.size() == 2 ? visible_[0] : visible_[chance_() % visible_.size()];
             const Pixels question = Read(kQuestion);
             Point(kChoices[choice]);
             Pause();
@@ -930,7 +932,7 @@ private:
     int x_ = 0, y_ = 0, top_ = 0;
     std::vector<Pixels> opening_;
     std::vector<int> visible_{0, 1, 2, 3};
-    std::mt19937 chance_;
+    std::random_device chance_;
 };
 
 } // namespace
