@@ -86,8 +86,9 @@ constexpr int RungOfLevel(int level)
 constexpr int kFiftyFifty = 0, kFriend = 1, kAudience = 2;
 const char* const kRightTitle = "Yamanero"; // "Tama!", and the questions the game asks from P10,000 on
 const char* const kFinalTitle = "Yamanero."; // every end of a game, with the play-again question
-// From P10,000 on a choice's release may ask "Is that your final answer?" or offer the check, under
-// the right answer's title: a player who does not know the bank stops before that.
+// From the fifth question on a choice's release may offer the check, and once P10,000 is won ask
+// "Is that your final answer?", both under the right answer's title: a player who does not know
+// the bank stops after the fourth right answer.
 constexpr int kLastLevelAnswered = 3;
 
 double Now()
