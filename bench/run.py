@@ -21,6 +21,11 @@ confidence interval of that median: "met" when the whole interval is within the 
 when the whole interval is beyond it, and otherwise "too close to call" at this number of rounds,
 with the number of rounds that would likely decide it.
 
+In a full round the game and the plain labels then play one game each, driven by the probe as a
+player: each interaction (a press, a release, OK, Yes, a lifeline marker, File > Exit) is timed from
+its input to the frame that shows its answer, and judged as a ratio of the game to the plain labels
+of the same round, on the rounds in which the game reached it.
+
     python3 bench/run.py [--build-dir build] [--runs 21] [--start-runs 60]
 """
 
