@@ -93,8 +93,8 @@ screenshot: build
 deps:
 	@sh scripts/install-deps.sh test
 
-# The start-up and memory benchmark against two floors of plain Qt programs, from outside, in its
-# own Xvfb, each figure judged met, missed or too close to call:
+# The start-up, memory and interaction benchmark against two floors of plain Qt programs, from
+# outside, in its own Xvfb, each figure judged met, missed or too close to call:
 # make bench [RUNS=21] [START_RUNS=60] [BUILD_DIR=build]
 RUNS ?= 21
 START_RUNS ?= 60

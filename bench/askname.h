@@ -9,8 +9,8 @@
 namespace yamanero::bench {
 
 /// The floors' nickname dialog: an input dialog with a prompt as long as the game's. True when a
-/// name was given.
-inline bool AskName(const QString& title)
+/// name was given, which goes to *given when asked for.
+inline bool AskName(const QString& title, QString* given = nullptr)
 {
     bool ok = false;
     const QString name = QInputDialog::getText(
@@ -20,6 +20,8 @@ inline bool AskName(const QString& title)
                        "642 x 449 pixels and waits there.\n\n"
                        "Enter your nickname: "),
         QLineEdit::Normal, QString(), &ok);
+    if (given)
+        *given = name;
     return ok && !name.isEmpty();
 }
 

@@ -21,6 +21,11 @@ confidence interval of that median: "met" when the whole interval is within the 
 when the whole interval is beyond it, and otherwise "too close to call" at this number of rounds,
 with the number of rounds that would likely decide it.
 
+In a full round the game and the plain labels then play one game each, driven by the probe as a
+player: each interaction (a press, a release, OK, Yes, a lifeline marker, File > Exit) is timed from
+its input to the frame that shows its answer, and judged as a ratio of the game to the plain labels
+of the same round, on the rounds in which the game reached it.
+
     python3 bench/run.py [--build-dir build] [--runs 21] [--start-runs 60]
 """
 
@@ -40,6 +45,7 @@ MAX_FIRST_PAINT_RATIO = 1.25
 MAX_FIRST_PAINT_RATIO_LIKE_FOR_LIKE = 1.10
 MAX_RSS_OVER_BASELINE_MIB = 3.0
 MAX_FRIEND_BOX_S = 0.100
+MAX_INTERACTION_RATIO = 1.10
 MAX_SOAK_GROWTH_MIB = 1.0
 NAME_LENGTH = 10000
 DEFAULT_RUNS = 21
@@ -97,16 +103,42 @@ class Program:
         self.key, self.label, self.path, self.options = key, label, path, options
 
 
+# What a player does once a question waits, as yamanero-xprobe --play times it: the probe's key,
+# then what the table calls it. Each runs from the input to the frame that shows its answer.
+INTERACTIONS = [
+    ("press_yellow_s", "press on a choice to its yellow"),
+    ("release_right_s", "release to \"Tama!\" drawn"),
+    ("ok_right_s", "OK on \"Tama!\" to next question, rung"),
+    ("release_wrong_s", "release to the wrong answer's box drawn"),
+    ("yes_opening_s", "Yes to play again to the opening look"),
+    ("fifty_box_drawn_s", "50-50 marker to its box drawn"),
+    ("fifty_hidden_s", "OK on 50-50 to two choices gone"),
+    ("audience_box_drawn_s", "audience marker to its box drawn"),
+    ("friend_box_drawn_s", "phone marker to friend's box drawn"),
+    ("used_box_drawn_s", "used marker to its warning drawn"),
+    ("exit_s", "File > Exit to the process ended"),
+]
+# A run that fails (a step timed out on a loaded machine) is run again, this many times at most.
+RETRIES = 2
+
+
 def probe(xprobe, program, env, log, short=False):
     options = SHORT if short else program.options
     command = [xprobe, "--name-length", str(NAME_LENGTH)] + options + ["--", program.path]
-    result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=log, text=True, timeout=120)
-    if result.returncode != 0:
+    for attempt in range(RETRIES + 1):
+        result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=log, text=True, timeout=180)
+        if result.returncode == 0:
+            break
+        log.write("%s: the probe failed (exit %d), attempt %d\n" % (program.path, result.returncode, attempt + 1))
+        log.flush()
+    else:
         sys.exit("%s: the probe failed (exit %d); see %s" % (program.path, result.returncode, log.name))
     figures = {}
     for line in result.stdout.splitlines():
         key, value = line.split()
         figures[key] = float(value)
+    log.write("%s: %s\n" % (program.key, " ".join("%s=%g" % item for item in sorted(figures.items()))))
+    log.flush()
     if figures.get("pasted_bytes") != NAME_LENGTH:
         sys.exit("%s: the nickname was not pasted" % program.path)
     return figures
@@ -176,10 +208,12 @@ def main():
     # The game stays until its sweep is over and a question waits, then has its friend called.
     # The floors have no sweep: their memory stays the same from the moment they are drawn, so a
     # short stay is enough, and the plain labels are only timed.
+    # The plain labels then play the same game as the game does, the same inputs answered in plain Qt.
     programs = [
-        Program("game", "Game", built("yamanero"), ["--click-friend"]),
+        Program("game", "Game", built("yamanero"), ["--play"]),
         Program("baseline", "Bare Qt", built("bench", "yamanero-baseline"), ["--settle", "2", "--idle", "0.5"]),
-        Program("plain", "Plain labels", built("bench", "yamanero-plain-labels"), ["--settle", "1", "--idle", "0.5"]),
+        Program("plain", "Plain labels", built("bench", "yamanero-plain-labels"),
+                ["--settle", "1.5", "--idle", "0.5", "--play"]),
     ]
     for path in [xprobe] + [program.path for program in programs]:
         if not os.access(path, os.X_OK):
@@ -197,8 +231,10 @@ def main():
         priority = "normal priority (a higher one needs root)"
 
     workdir = tempfile.mkdtemp(prefix="yamanero-bench-")
+    # Every run's figures, and what any program said, are kept here after the run.
+    log_path = os.path.join(tempfile.gettempdir(), "yamanero-bench-programs.log")
     xvfb, display = start_xvfb(workdir)
-    log = open(os.path.join(workdir, "programs.log"), "w")
+    log = open(log_path, "w")
     runs = {program.key: [] for program in programs}
     starts = {program.key: [] for program in programs}
     try:
@@ -218,12 +254,13 @@ def main():
                 runs[program.key].append(probe(xprobe, program, env, log))
             g, b, p = runs["game"][-1], runs["baseline"][-1], runs["plain"][-1]
             print("  round %2d (%s): dialog %.1f/%.1f/%.1f ms, window %.1f/%.1f/%.1f ms, paint %.1f/%.1f/%.1f ms, "
-                  "RSS %.1f/%.1f MiB, friend's box %.1f ms" % (
+                  "RSS %.1f/%.1f MiB, friend's box %.1f/%.1f ms, %s" % (
                       number + 1, ", ".join(program.key for program in order),
                       g["dialog_mapped_s"] * 1e3, b["dialog_mapped_s"] * 1e3, p["dialog_mapped_s"] * 1e3,
                       g["window_mapped_s"] * 1e3, b["window_mapped_s"] * 1e3, p["window_mapped_s"] * 1e3,
                       g["first_paint_s"] * 1e3, b["first_paint_s"] * 1e3, p["first_paint_s"] * 1e3,
-                      g["rss_kib"] / 1024, b["rss_kib"] / 1024, g["friend_box_mapped_s"] * 1e3))
+                      g["rss_kib"] / 1024, b["rss_kib"] / 1024, g["friend_box_drawn_s"] * 1e3,
+                      p["friend_box_drawn_s"] * 1e3, "right first" if "release_right_s" in g else "wrong first"))
             sys.stdout.flush()
         for number in range(args.start_runs):
             order = programs[number % 3:] + programs[:number % 3]
@@ -280,11 +317,28 @@ def main():
         median("baseline", "threads_at_first_paint"), median("plain", "threads_at_first_paint")))
 
     print()
+    print("What a player does once a question waits, game against plain labels (%d full rounds; a figure that "
+          "a round's game did not reach is paired in fewer), from the input to the frame that shows the answer"
+          % rounds)
+    print("%-40s %12s %12s  %-19s %-7s %s" % ("Interaction", "Game", "Floor", "Ratio", "Target", "Verdict"))
+    for name, label in INTERACTIONS:
+        pairs = [(g[name], f[name]) for g, f in zip(runs["game"], runs["plain"]) if name in g and f.get(name, 0) > 0]
+        if len(pairs) < 2:
+            print("%-40s not reached in %d rounds" % (label, rounds))
+            continue
+        ratios = [g / f for g, f in pairs]
+        mid, low, high = median_interval(ratios)
+        print("%-40s %9.2f ms %9.2f ms  %5.2fx [%4.2f-%4.2f]  <= %.2fx  %s%s" % (
+            label, statistics.median(g for g, _ in pairs) * 1e3, statistics.median(f for _, f in pairs) * 1e3,
+            mid, low, high, MAX_INTERACTION_RATIO, judge(mid, low, high, MAX_INTERACTION_RATIO, len(pairs)),
+            "" if len(pairs) == rounds else " (%d rounds)" % len(pairs)))
+
+    print()
     print("Game alone")
     mid, low, high = median_interval([run["friend_box_mapped_s"] for run in runs["game"]])
     print("%-40s %9.1f ms [%.1f-%.1f] (first paint %.1f ms)  <= %d ms  %s" % (
         "click on phone marker to box mapped", mid * 1e3, low * 1e3, high * 1e3,
-        median("game", "friend_box_first_paint_s") * 1e3, MAX_FRIEND_BOX_S * 1e3,
+        median("game", "friend_box_drawn_s") * 1e3, MAX_FRIEND_BOX_S * 1e3,
         judge(mid, low, high, MAX_FRIEND_BOX_S, rounds)))
     if growth is None:
         print("%-40s not measured: %s" % ("RSS growth, games 100 to 1000", soak_note))

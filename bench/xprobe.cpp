@@ -4,11 +4,22 @@
 // yamanero-xprobe: runs one program once on the X display and times it from outside, the way the
 // desktop sees it: when its first window maps (the nickname dialog), when the next one maps after
 // Enter (the game window) and when that one is first drawn into (X Damage), how many threads it
-// has then, its resident memory and context switches a few seconds later, and optionally how long
-// a click on the phone marker takes to map the friend's box. The nickname is pasted from a clipboard this probe owns.
+// has then, its resident memory and context switches a few seconds later, and with --play how long
+// each thing a player does takes to show its answer on the screen. The nickname is pasted from a
+// clipboard this probe owns.
 //
-//   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--click-friend] [--verbose] [--hold S]
+//   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--play] [--verbose] [--hold S]
 //                   [--freeze-after-paint S] -- PROGRAM [ARGS...]
+//
+// --play plays one game as a player who does not know the bank: once the question waits it calls
+// the friend, takes fifty-fifty and asks the audience, clicks the used phone marker, then answers
+// with the first of the two choices left (right three times in four), and goes on answering (any
+// of the four, by chance) while the answer is right, up to the fourth question; Yes on the play-again question, then File > Exit. Each figure
+// runs from the input (XTest) to the X Damage event of the region that must change, its pixels read
+// back (GetImage) to tell the answer from any other repaint: the choice's yellow, a box's text
+// (a box is known by its title), the next question with its rung red and the one below navy, the
+// opening labels exactly as the window first showed them; Exit runs to the end of the process.
+// The program gets no hooks: the probe knows only the window's layout and the boxes' titles.
 //
 // --freeze-after-paint stops the program (SIGSTOP) that long after the window's first paint and
 // keeps it stopped for --hold seconds, so that a picture of the screen taken then shows the window
@@ -29,9 +40,12 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <poll.h>
+#include <random>
 #include <signal.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -41,10 +55,41 @@ namespace {
 
 constexpr double kTimeout = 30.0; // seconds any one step may take before the run is given up
 
-// The phone marker (lblCross_1) in client-area pixels, and the client area's height: the menu bar
-// is whatever lies above it in the window.
-constexpr int kMarkerX = 536, kMarkerY = 56, kMarkerW = 41, kMarkerH = 33;
+// The client area's height: the menu bar is whatever lies above it in the window.
 constexpr int kClientHeight = 449;
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Intersects(const Rect& other) const
+    {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height
+            && other.y < y + height;
+    }
+};
+
+// Where the window's labels are, in client-area pixels (ui/window/openinglabels.cpp): the question,
+// the four choices, the lifeline markers, the total and the rungs, rung 0 at the top.
+constexpr Rect kQuestion{32, 64, 425, 225};
+constexpr Rect kChoices[4] = {{32, 312, 193, 25}, {264, 312, 193, 25}, {32, 352, 193, 25}, {264, 352, 193, 25}};
+constexpr Rect kMarkers[3] = {{488, 56, 41, 33}, {536, 56, 41, 33}, {584, 56, 41, 33}};
+constexpr Rect kTotal{512, 120, 105, 17};
+constexpr int kRungs = 15;
+constexpr Rect Rung(int rung)
+{
+    return {488, 144 + 16 * rung, 129, 17};
+}
+constexpr int RungOfLevel(int level)
+{
+    return kRungs - 1 - level;
+}
+// The lifelines, left to right, and the boxes' titles (game/texts.h).
+constexpr int kFiftyFifty = 0, kFriend = 1, kAudience = 2;
+const char* const kRightTitle = "Yamanero"; // "Tama!", and the questions the game asks from P10,000 on
+const char* const kFinalTitle = "Yamanero."; // every end of a game, with the play-again question
+// From the fifth question on a choice's release may offer the check, and once P10,000 is won ask
+// "Is that your final answer?", both under the right answer's title: a player who does not know
+// the bank stops after the fourth right answer.
+constexpr int kLastLevelAnswered = 3;
 
 double Now()
 {
@@ -63,7 +108,7 @@ struct Options {
     int nameLength = 10000;
     double settle = 5.0; // after the game window maps: the sweep is over by then
     double idle = 3.0; // how long the context switches are counted while a question waits
-    bool clickFriend = false;
+    bool play = false;
     bool verbose = false; // every map and drawing, on standard error
     double hold = 0; // how long the program is left running at the end, to be looked at
     double freezeAfterPaint = -1; // when set: stop the program this long after the first paint, for --hold
@@ -90,8 +135,8 @@ Options ParseOptions(int argc, char** argv)
             options.settle = std::atof(value());
         else if (arg == "--idle")
             options.idle = std::atof(value());
-        else if (arg == "--click-friend")
-            options.clickFriend = true;
+        else if (arg == "--play")
+            options.play = true;
         else if (arg == "--verbose")
             options.verbose = true;
         else if (arg == "--hold")
@@ -194,6 +239,7 @@ public:
         targets_ = Atom("TARGETS");
         utf8_ = Atom("UTF8_STRING");
         textAtoms_ = {utf8_, XCB_ATOM_STRING, Atom("TEXT"), Atom("text/plain;charset=utf-8"), Atom("text/plain")};
+        netWmName_ = Atom("_NET_WM_NAME");
         xcb_set_selection_owner(connection_, owner_, clipboard_, XCB_CURRENT_TIME);
         xcb_flush(connection_);
     }
@@ -206,11 +252,106 @@ public:
     };
 
     /// Handles events until the next top-level (not override-redirect) window maps.
-    Mapped WaitForMap(const char* what)
+    Mapped WaitForMap(const char* what) { return WaitForMapAfter(maps_.size(), what); }
+
+    /// How many top-level windows have mapped so far: a mark for WaitForMapAfter.
+    std::size_t MapCount() const { return maps_.size(); }
+    std::size_t PopupCount() const { return popups_.size(); }
+
+    /// Handles events until a top-level window maps after the mark; the first one after it.
+    Mapped WaitForMapAfter(std::size_t mark, const char* what)
     {
-        const std::size_t before = maps_.size();
-        RunUntil([&] { return maps_.size() > before; }, what);
-        return maps_[before];
+        RunUntil([&] { return maps_.size() > mark; }, what);
+        return maps_[mark];
+    }
+
+    /// The same for an override-redirect window (a menu).
+    Mapped WaitForPopupAfter(std::size_t mark, const char* what)
+    {
+        RunUntil([&] { return popups_.size() > mark; }, what);
+        return popups_[mark];
+    }
+
+    /// Handles events until the window has been unmapped.
+    void WaitForUnmap(xcb_window_t window, const char* what)
+    {
+        RunUntil([&] { return std::find(unmaps_.begin(), unmaps_.end(), window) != unmaps_.end(); }, what);
+    }
+
+    /// The window's pixels in the rectangle, as 0xRRGGBB, row after row; empty if it cannot be read.
+    std::vector<uint32_t> Pixels(xcb_window_t window, const Rect& area)
+    {
+        xcb_get_image_reply_t* image = xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x), int16_t(area.y),
+                          uint16_t(area.width), uint16_t(area.height), ~0u),
+            nullptr);
+        std::vector<uint32_t> pixels;
+        if (!image)
+            return pixels;
+        const int length = xcb_get_image_data_length(image);
+        const uint8_t* data = xcb_get_image_data(image);
+        // A 24-bit TrueColor screen: 32 bits a pixel, blue in the lowest byte.
+        if (length >= area.width * area.height * 4) {
+            pixels.resize(std::size_t(area.width * area.height));
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                pixels[i] = (uint32_t(data[4 * i + 2]) << 16) | (uint32_t(data[4 * i + 1]) << 8) | data[4 * i];
+        }
+        free(image);
+        return pixels;
+    }
+
+    /// The window's title, as the window manager would show it.
+    std::string Title(xcb_window_t window)
+    {
+        for (const xcb_atom_t property : {netWmName_, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                nullptr);
+            if (!reply)
+                continue;
+            const std::string title(static_cast<const char*>(xcb_get_property_value(reply)),
+                                    std::size_t(xcb_get_property_value_length(reply)));
+            free(reply);
+            if (!title.empty())
+                return title;
+        }
+        return {};
+    }
+
+    /// Handles events until a Damage event of the window after since has touched every one of the
+    /// areas (in the window's pixels), and one of them too when touching is given, and then the
+    /// pixels say the answer is there; returns when that event came.
+    double WaitForFrame(xcb_window_t window, double since, const std::vector<Rect>& areas,
+                        const std::function<bool()>& drawn, const char* what, const std::vector<Rect>& touching = {})
+    {
+        std::vector<bool> touched(areas.size(), false);
+        std::size_t next = 0;
+        double at = 0;
+        RunUntil(
+            [&] {
+                if (at > 0)
+                    return true;
+                const std::vector<Damage>& list = damages_[window];
+                for (; next < list.size(); ++next) {
+                    const Damage& damage = list[next];
+                    if (damage.at < since)
+                        continue;
+                    for (std::size_t i = 0; i < areas.size(); ++i)
+                        touched[i] = touched[i] || damage.area.Intersects(areas[i]);
+                    const bool near = touching.empty()
+                        || std::any_of(touching.begin(), touching.end(),
+                                       [&](const Rect& area) { return damage.area.Intersects(area); });
+                    if (near && std::find(touched.begin(), touched.end(), false) == touched.end() && drawn()) {
+                        at = damage.at;
+                        ++next;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            what);
+        return at;
     }
 
     /// Handles events until the window has been drawn into after it mapped; returns when.
@@ -254,12 +395,28 @@ public:
 
     void Click()
     {
-        xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Button(true);
+        Button(false);
+    }
+
+    void Button(bool press)
+    {
+        xcb_test_fake_input(connection_, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE,
+                            0, 0, 0);
         xcb_flush(connection_);
     }
 
     void Flush() { xcb_flush(connection_); }
+
+    /// A round trip: every event the server sent before it has been read (and timed) after it.
+    void Sync()
+    {
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            Handle(event, Now());
+            free(event);
+        }
+    }
 
     /// The window's outer rectangle in root coordinates.
     void Geometry(xcb_window_t window, int& x, int& y, int& width, int& height)
@@ -315,9 +472,9 @@ private:
         auto it = damages_.find(mapped.window);
         if (it == damages_.end())
             return 0;
-        for (double at : it->second)
-            if (at >= mapped.at)
-                return at;
+        for (const Damage& damage : it->second)
+            if (damage.at >= mapped.at)
+                return damage.at;
         return 0;
     }
 
@@ -366,16 +523,21 @@ private:
             }
         } else if (type == XCB_MAP_NOTIFY) {
             auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-            if (map->event == root_ && !map->override_redirect)
-                maps_.push_back({map->window, at});
+            if (map->event == root_)
+                (map->override_redirect ? popups_ : maps_).push_back({map->window, at});
             if (verbose_)
                 std::fprintf(stderr, "%9.6f map 0x%x%s\n", at - opened_, map->window,
                              map->override_redirect ? " (override-redirect)" : "");
+        } else if (type == XCB_UNMAP_NOTIFY) {
+            auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+            if (unmap->event == root_)
+                unmaps_.push_back(unmap->window);
         } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             auto it = damageWindow_.find(notify->damage);
             if (it != damageWindow_.end())
-                damages_[it->second].push_back(at);
+                damages_[it->second].push_back(
+                    {at, {notify->area.x, notify->area.y, notify->area.width, notify->area.height}});
             if (verbose_ && it != damageWindow_.end())
                 std::fprintf(stderr, "%9.6f damage 0x%x %dx%d+%d+%d\n", at - opened_, it->second, notify->area.width,
                              notify->area.height, notify->area.x, notify->area.y);
@@ -422,12 +584,17 @@ private:
     xcb_window_t root_ = 0;
     xcb_window_t owner_ = 0;
     uint8_t damageEventBase_ = 0;
-    xcb_atom_t clipboard_ = 0, targets_ = 0, utf8_ = 0;
+    xcb_atom_t clipboard_ = 0, targets_ = 0, utf8_ = 0, netWmName_ = 0;
     std::vector<xcb_atom_t> textAtoms_;
     std::size_t pasted_ = 0;
-    std::vector<Mapped> maps_;
+    struct Damage {
+        double at;
+        Rect area;
+    };
+    std::vector<Mapped> maps_, popups_;
+    std::vector<xcb_window_t> unmaps_;
     std::map<xcb_damage_damage_t, xcb_window_t> damageWindow_;
-    std::map<xcb_window_t, std::vector<double>> damages_;
+    std::map<xcb_window_t, std::vector<Damage>> damages_;
 };
 
 constexpr xcb_keysym_t kReturn = 0xff0d, kControl = 0xffe3, kLetterV = 0x0076;
@@ -466,6 +633,308 @@ void Print(const char* key, double value)
 {
     std::printf("%s %.6f\n", key, value);
 }
+
+/// Each figure once a game: the first time that the player does it.
+void PrintOnce(std::vector<std::string>& printed, const char* key, double value)
+{
+    if (std::find(printed.begin(), printed.end(), key) != printed.end())
+        return;
+    printed.push_back(key);
+    Print(key, value);
+}
+
+using Pixels = std::vector<uint32_t>;
+
+int Red(uint32_t p)
+{
+    return int(p >> 16) & 0xff;
+}
+int Green(uint32_t p)
+{
+    return int(p >> 8) & 0xff;
+}
+int Blue(uint32_t p)
+{
+    return int(p) & 0xff;
+}
+
+std::size_t Count(const Pixels& pixels, const std::function<bool(uint32_t)>& what)
+{
+    return std::size_t(std::count_if(pixels.begin(), pixels.end(), what));
+}
+
+bool IsYellow(uint32_t p)
+{
+    return Red(p) > 200 && Green(p) > 200 && Blue(p) < 100;
+}
+bool IsRed(uint32_t p)
+{
+    return Red(p) > 200 && Green(p) < 60 && Blue(p) < 60;
+}
+bool IsNavy(uint32_t p)
+{
+    return Red(p) < 30 && Green(p) < 30 && Blue(p) > 40 && Blue(p) < 100;
+}
+bool IsDark(uint32_t p)
+{
+    return Red(p) < 100 && Green(p) < 100 && Blue(p) < 100;
+}
+
+/// Most of a rung's bar is in the colour (its caption covers the rest).
+bool Filled(const Pixels& pixels, bool (*colour)(uint32_t))
+{
+    return !pixels.empty() && Count(pixels, colour) * 10 >= pixels.size() * 4;
+}
+
+/// The player at the window: its place on the screen, what it looked like as it opened, and the
+/// player's own chance for picking a choice.
+class Player {
+public:
+    Player(Display& display, xcb_window_t window)
+        : display_(display)
+        , window_(window)
+    {
+        int width = 0, height = 0;
+        display_.Geometry(window_, x_, y_, width, height);
+        top_ = height - kClientHeight;
+    }
+
+    /// The labels that Yes on the play-again question must bring back exactly, as they are now.
+    void RememberOpening()
+    {
+        opening_.clear();
+        for (const Rect& area : OpeningAreas())
+            opening_.push_back(Read(area));
+    }
+
+    /// Until the sweep is over and the first question waits with its choices.
+    void WaitForQuestion()
+    {
+        if (!QuestionUp())
+            display_.WaitForFrame(window_, Now(), {}, [&] { return QuestionUp(); }, "the first question");
+    }
+
+    void Play(std::vector<std::string>& printed)
+    {
+        Lifeline(kFriend, "Phone A Friend", "friend_box", printed);
+        Lifeline(kFiftyFifty, "50-50", "fifty_box", printed);
+        Lifeline(kAudience, "Ask The Audience", "audience_box", printed);
+        Lifeline(kFriend, "Babala", "used_box", printed);
+        for (int level = 0;; ++level) {
+            // Fifty-fifty takes away the first two wrong choices, as a player who has played before
+            // has seen: the first of the two left is the right one three times in four. Any other
+            // question is answered by chance.
+            const int choice = visible_.size() == 2 ? visible_[0] : visible_[chance_() % visible_.size()];
+            const Pixels question = Read(kQuestion);
+            Point(kChoices[choice]);
+            Pause();
+            display_.Sync();
+            // Timed from before the input is sent: on a busy machine the server and the program
+            // may run before the probe is given the processor back.
+            double since = Now();
+            display_.Button(true);
+            const Rect chosen = InWindow(kChoices[choice]);
+            PrintOnce(printed, "press_yellow_s",
+                      display_.WaitForFrame(
+                          window_, since, {chosen},
+                          [&] { return Count(display_.Pixels(window_, chosen), IsYellow) >= 10; },
+                          "the pressed choice to turn yellow")
+                          - since);
+            Pause();
+            display_.Sync();
+            const std::size_t mark = display_.MapCount();
+            since = Now();
+            display_.Button(false);
+            const Display::Mapped box = display_.WaitForMapAfter(mark, "the judgement");
+            const double drawn = WaitForBox(box);
+            const std::string title = display_.Title(box.window);
+            if (title == kRightTitle) {
+                PrintOnce(printed, "release_right_s", drawn - since);
+                since = Answer(box, false);
+                const Rect below = InWindow(Rung(RungOfLevel(level))), up = InWindow(Rung(RungOfLevel(level + 1)));
+                std::vector<Rect> areas{InWindow(kQuestion), below, up};
+                for (const Rect& area : kChoices)
+                    areas.push_back(InWindow(area));
+                PrintOnce(printed, "ok_right_s",
+                          display_.WaitForFrame(
+                              window_, since, areas,
+                              [&] {
+                                  return Filled(display_.Pixels(window_, up), IsRed)
+                                      && Filled(display_.Pixels(window_, below), IsNavy)
+                                      && Read(kQuestion) != question;
+                              },
+                              "the next question")
+                              - since);
+                visible_ = {0, 1, 2, 3};
+                if (level + 1 > kLastLevelAnswered)
+                    return;
+            } else if (title == kFinalTitle) {
+                PrintOnce(printed, "release_wrong_s", drawn - since);
+                // Every label that differs from the opening now must be drawn again.
+                const std::vector<Rect> opening = OpeningAreas();
+                std::vector<Rect> areas;
+                for (std::size_t i = 0; i < opening.size(); ++i)
+                    if (Read(opening[i]) != opening_[i])
+                        areas.push_back(InWindow(opening[i]));
+                since = Answer(box, false);
+                PrintOnce(printed, "yes_opening_s",
+                          display_.WaitForFrame(window_, since, areas, [&] { return LooksAsOpened(); },
+                                                "the opening labels after Yes")
+                              - since);
+                return;
+            } else {
+                Fail("a box titled \"" + title + "\" after a choice");
+            }
+        }
+    }
+
+    /// File > Exit: how long until the process has ended.
+    double Exit(pid_t pid)
+    {
+        Pause();
+        display_.MovePointer(x_ + 20, y_ + top_ / 2);
+        Pause();
+        const std::size_t mark = display_.PopupCount();
+        display_.Click();
+        const Display::Mapped menu = display_.WaitForPopupAfter(mark, "the File menu");
+        display_.WaitForFirstPaint(menu, "the File menu to paint");
+        int x = 0, y = 0, width = 0, height = 0;
+        display_.Geometry(menu.window, x, y, width, height);
+        display_.MovePointer(x + width / 2, y + height / 2);
+        Pause();
+        const int process = int(syscall(SYS_pidfd_open, pid, 0));
+        if (process < 0)
+            Fail("cannot watch the program's end (pidfd_open)");
+        display_.Sync();
+        display_.Button(true);
+        const double since = Now();
+        display_.Button(false);
+        pollfd fd{process, POLLIN, 0};
+        if (poll(&fd, 1, int(kTimeout * 1000)) != 1)
+            Fail("timed out waiting for the program to end after Exit");
+        const double ended = Now();
+        close(process);
+        waitpid(pid, nullptr, 0);
+        return ended - since;
+    }
+
+private:
+    Rect InWindow(const Rect& client) const { return {client.x, client.y + top_, client.width, client.height}; }
+    Pixels Read(const Rect& client) { return display_.Pixels(window_, InWindow(client)); }
+
+    void Point(const Rect& client)
+    {
+        display_.MovePointer(x_ + client.x + client.width / 2, y_ + top_ + client.y + client.height / 2);
+    }
+
+    /// A player's moment between one answer on the screen and the next thing done.
+    void Pause() { display_.RunUntilTime(Now() + 0.2); }
+
+    static std::vector<Rect> OpeningAreas()
+    {
+        std::vector<Rect> areas{kQuestion, kTotal};
+        areas.insert(areas.end(), std::begin(kChoices), std::end(kChoices));
+        areas.insert(areas.end(), std::begin(kMarkers), std::end(kMarkers));
+        // The bottom rung is the sweep's first step, a tick later.
+        for (int rung = 0; rung < RungOfLevel(0); ++rung)
+            areas.push_back(Rung(rung));
+        return areas;
+    }
+
+    bool LooksAsOpened()
+    {
+        const std::vector<Rect> areas = OpeningAreas();
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            if (Read(areas[i]) != opening_[i])
+                return false;
+        return true;
+    }
+
+    bool QuestionUp()
+    {
+        if (Read(kQuestion) == opening_[0] || !Filled(Read(Rung(RungOfLevel(0))), IsRed))
+            return false;
+        for (int i = 0; i < 4; ++i)
+            if (Read(kChoices[i]) == opening_[std::size_t(2 + i)])
+                return false;
+        return true;
+    }
+
+    /// Until the box that mapped shows its text; when it did.
+    double WaitForBox(const Display::Mapped& box)
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+        display_.Geometry(box.window, x, y, width, height);
+        const Rect text{0, 0, std::min(width, 400), std::min(height, 200)};
+        const double drawn = display_.WaitForFrame(
+            box.window, box.at, {text}, [&] { return Count(display_.Pixels(box.window, text), IsDark) >= 15; },
+            "the box to show its text");
+        // The keyboard goes to the box as a window manager would give it, before the player reads it.
+        display_.Focus(box.window);
+        return drawn;
+    }
+
+    /// Enter on the box (its first button: OK or Yes) once the player has read it; when it went.
+    double Answer(const Display::Mapped& box, bool waitForUnmap)
+    {
+        Pause();
+        display_.Sync();
+        display_.Key(kReturn, true);
+        display_.Key(kReturn, false);
+        const double since = Now();
+        display_.Flush();
+        if (waitForUnmap)
+            display_.WaitForUnmap(box.window, "the box to close");
+        return since;
+    }
+
+    void Lifeline(int marker, const std::string& expected, const std::string& key, std::vector<std::string>& printed)
+    {
+        Pause();
+        const Pixels before[4] = {Read(kChoices[0]), Read(kChoices[1]), Read(kChoices[2]), Read(kChoices[3])};
+        Point(kMarkers[marker]);
+        Pause();
+        display_.Sync();
+        const std::size_t mark = display_.MapCount();
+        display_.Button(true);
+        const double since = Now();
+        display_.Button(false);
+        const Display::Mapped box = display_.WaitForMapAfter(mark, "a lifeline's box");
+        PrintOnce(printed, (key + "_mapped_s").c_str(), box.at - since);
+        PrintOnce(printed, (key + "_drawn_s").c_str(), WaitForBox(box) - since);
+        if (display_.Title(box.window) != expected)
+            Fail("the box after a marker is titled \"" + display_.Title(box.window) + "\", not \"" + expected + "\"");
+        if (marker != kFiftyFifty) {
+            Answer(box, true);
+            return;
+        }
+        // OK on fifty-fifty: two choices go, and the player answers with one of the two left.
+        const double ok = Answer(box, false);
+        std::vector<Rect> choices;
+        for (const Rect& area : kChoices)
+            choices.push_back(InWindow(area));
+        PrintOnce(printed, "fifty_hidden_s",
+                  display_.WaitForFrame(
+                      window_, ok, {},
+                      [&] {
+                          visible_.clear();
+                          for (int i = 0; i < 4; ++i)
+                              if (Read(kChoices[i]) == before[i])
+                                  visible_.push_back(i);
+                          return visible_.size() == 2;
+                      },
+                      "two choices to go", choices)
+                      - ok);
+        display_.WaitForUnmap(box.window, "the box to close");
+    }
+
+    Display& display_;
+    xcb_window_t window_;
+    int x_ = 0, y_ = 0, top_ = 0;
+    std::vector<Pixels> opening_;
+    std::vector<int> visible_{0, 1, 2, 3};
+    std::random_device chance_;
+};
 
 } // namespace
 
@@ -513,8 +982,18 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // What the labels look like as the window opens, before the sweep's first tick.
+    std::optional<Player> player;
+    if (options.play) {
+        display.RunUntilTime(painted + 0.03);
+        player.emplace(display, window.window);
+        player->RememberOpening();
+    }
+
     // After the sweep a question waits for the player: nothing should run.
     display.RunUntilTime(window.at + options.settle);
+    if (player)
+        player->WaitForQuestion();
     Print("rss_kib", double(ProcStatusField(pid, "", "VmRSS")));
     // Heap and stacks apart from the mapped files (libraries, fonts), which tell where memory went.
     Print("rss_anon_kib", double(ProcStatusField(pid, "", "RssAnon")));
@@ -525,18 +1004,13 @@ int main(int argc, char** argv)
     const long switchesAfter = ContextSwitches(pid);
     Print("ctxsw_per_s", double(switchesAfter - switchesBefore) / (Now() - idleFrom));
 
-    // Then the player calls a friend; the box shows the nickname five times.
-    if (options.clickFriend) {
-        int x = 0, y = 0, width = 0, height = 0;
-        display.Geometry(window.window, x, y, width, height);
-        const int clientTop = y + height - kClientHeight;
-        display.MovePointer(x + kMarkerX + kMarkerW / 2, clientTop + kMarkerY + kMarkerH / 2);
-        display.RunUntilTime(Now() + 0.2);
-        display.Click();
-        const double clicked = Now();
-        const Display::Mapped box = display.WaitForMap("the friend's box");
-        Print("friend_box_mapped_s", box.at - clicked);
-        Print("friend_box_first_paint_s", display.WaitForFirstPaint(box, "the friend's box to paint") - clicked);
+    // Then the player plays one game and leaves by the menu.
+    if (player) {
+        std::vector<std::string> printed;
+        player->Play(printed);
+        Print("exit_s", player->Exit(pid));
+        std::fflush(stdout);
+        return 0;
     }
     std::fflush(stdout);
     display.RunUntilTime(Now() + options.hold);
