@@ -5,7 +5,9 @@
 # the architecture they are painted on, within the rasteriser's rounding elsewhere.
 # Arguments: -DGENERATOR=... -DCOMPARE=... -DASSETS=<source assets folder> -DSCRATCH=<folder>
 # With -DVARY=colour|line the generator paints a small change of design, judged by the bound on
-# every architecture, and each of the raster pictures must be found a different picture.
+# every architecture, and each of the raster pictures must be found a different picture; with
+# -DVARY=rounding it paints what another architecture's rasteriser makes of them, and the bound
+# must let every picture through.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 set(vary "")
@@ -25,6 +27,12 @@ message("${report}")
 if(NOT VARY)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the committed pictures are not what tools/assetgen paints")
+  endif()
+  return()
+endif()
+if(VARY STREQUAL "rounding")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the pictures as another rasteriser paints them were taken for a change of design")
   endif()
   return()
 endif()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// yamanero-assetgen [--vary colour|line] <output-dir>
+// yamanero-assetgen [--vary colour|line|rounding] <output-dir>
 //
 // Paints the game's pictures from code and writes them below <output-dir>:
 //   background.jpg (642 x 450), background@2x.jpg (1284 x 900),
@@ -11,7 +11,10 @@
 // not from the fonts a system has.
 // --vary paints them with a small change of design, for the tests that show the check of the
 // committed pictures catching one: the banner (or the whole icon) two steps bluer, or the band of
-// the banner's gold rule (the whole icon) one pixel lower (right).
+// the banner's gold rule (the whole icon) one pixel lower (right); or with what other architectures'
+// rasterisers make of them, which the check must let through: the pixel that Qt 6.8's plain code
+// paints black at the centre of the first lifeline emblem's gradient, and every other pixel of the
+// icons' soft edges a step more opaque.
 
 #include "background.h"
 #include "icon.h"
@@ -46,7 +49,7 @@ void fail(const QString& what)
     g_ok = false;
 }
 
-enum class Variation { None, Colour, Line };
+enum class Variation { None, Colour, Line, Rounding };
 Variation g_variation = Variation::None;
 
 // Two steps more blue in rows [top, bottom) (a colour changed), or those rows one pixel lower
@@ -69,6 +72,23 @@ void vary(QImage& img, int top, int bottom, int pixel)
     }
 }
 
+// Every other pixel of a picture's soft edges one step more opaque, as another rasteriser's
+// coverage may come out.
+void roundSoftEdges(QImage& img)
+{
+    img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = (y % 2); x < img.width(); x += 2) {
+            const QRgb p = line[x];
+            if (qAlpha(p) > 0 && qAlpha(p) < 255)
+                line[x] = qRgba(std::min(qRed(p) + 1, 255), std::min(qGreen(p) + 1, 255), std::min(qBlue(p) + 1, 255),
+                                qAlpha(p) + 1);
+        }
+    }
+    img = img.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage renderBackground(int scale)
 {
     QImage img(kBackgroundWidth * scale, kBackgroundHeight * scale, QImage::Format_RGB32);
@@ -78,7 +98,10 @@ QImage renderBackground(int scale)
     paintBackground(p);
     p.end();
     // The banner, rows 0..48, or the gold rule along its bottom (y 48.5 and its glow).
-    if (g_variation == Variation::Colour)
+    if (g_variation == Variation::Rounding) {
+        if (scale == 1)
+            img.setPixel(504, 67, qRgb(0, 0, 85));
+    } else if (g_variation == Variation::Colour)
         vary(img, 0, 48 * scale, scale);
     else
         vary(img, 44 * scale, 53 * scale, scale);
@@ -128,11 +151,13 @@ int main(int argc, char* argv[])
             g_variation = Variation::Colour;
         else if (args[2] == QLatin1String("line"))
             g_variation = Variation::Line;
+        else if (args[2] == QLatin1String("rounding"))
+            g_variation = Variation::Rounding;
         args.remove(1, 2);
     }
     if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
         std::fprintf(stderr,
-                     "usage: yamanero-assetgen [--vary colour|line] <output-dir>\n"
+                     "usage: yamanero-assetgen [--vary colour|line|rounding] <output-dir>\n"
                      "  (run with QT_QPA_PLATFORM=offscreen when there is no display)\n");
         return 2;
     }
@@ -158,6 +183,8 @@ int main(int argc, char* argv[])
             p.drawImage(1, 0, icon);
             p.end();
             icon = moved;
+        } else if (g_variation == Variation::Rounding) {
+            roundSoftEdges(icon);
         } else {
             vary(icon, 0, size, 1);
         }
