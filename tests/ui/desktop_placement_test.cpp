@@ -115,6 +115,7 @@ bool RoundTripToTheWindowManager()
     ask.format = 32;
     ask.window = probe;
     ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t extents = Atom("_NET_FRAME_EXTENTS");
     xcb_send_event(own, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(own);
@@ -128,8 +129,12 @@ bool RoundTripToTheWindowManager()
             poll(&readable, 1, static_cast<int>(deadline.remainingTime()));
             continue;
         }
-        answered = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY
-                   && reinterpret_cast<const xcb_property_notify_event_t*>(event)->window == probe;
+        // The answer is the frame extents themselves. openbox sets three other properties of the
+        // window on its way there (its visible name and icon name, the actions it allows), and a
+        // probe destroyed before it has done reads as garbage to it: on i386 it then crashes.
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        answered = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY && property->window == probe
+                   && property->atom == extents;
         free(event);
     }
     xcb_disconnect(own);
