@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace yamanero {
 
@@ -65,6 +67,58 @@ int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
         0, box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation, nullptr, box));
 }
 
+/// What every box measures and draws the same way, kept on the application from one box to the
+/// next: the desktop's title-bar font (the desktop is asked for it through a font match, slow for
+/// what is a lookup once made) and the information icon (read from its file and scaled). Each is
+/// made again when what it comes from changes: the title font with the application's font (the
+/// desktop's fonts change with it) or the screen's density, which its measures are taken at; the
+/// icon with the style, the icon theme, its size or the screen's pixel ratio.
+class BoxCommons final : public QObject {
+public:
+    static BoxCommons& Of()
+    {
+        static QPointer<BoxCommons> commons;
+        if (!commons)
+            commons = new BoxCommons(QCoreApplication::instance());
+        return *commons;
+    }
+
+    const QFontMetrics& TitleFont()
+    {
+        const QFont applicationFont = QGuiApplication::font();
+        const qreal density
+            = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInchY() : 0;
+        if (!titleFont_ || applicationFont != titleFontFor_ || density != titleDensity_) {
+            titleFont_.emplace(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+            titleFontFor_ = applicationFont;
+            titleDensity_ = density;
+        }
+        return *titleFont_;
+    }
+
+    QPixmap InformationIcon(const QWidget* box, int extent)
+    {
+        QStyle* style = box->style();
+        const QString key = QString::number(quintptr(style), 16) + QLatin1Char('|') + style->name() + QLatin1Char('|')
+            + QIcon::themeName() + QLatin1Char('|') + QString::number(extent) + QLatin1Char('|')
+            + QString::number(qApp->devicePixelRatio());
+        if (key != iconFor_) {
+            icon_ = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box).pixmap(extent, extent);
+            iconFor_ = key;
+        }
+        return icon_;
+    }
+
+private:
+    using QObject::QObject;
+
+    std::optional<QFontMetrics> titleFont_;
+    QFont titleFontFor_;
+    qreal titleDensity_ = 0;
+    QPixmap icon_;
+    QString iconFor_;
+};
+
 } // namespace
 
 MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -91,8 +145,7 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("messageIcon"));
         const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        picture->setPixmap(
-            style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(extent, extent));
+        picture->setPixmap(BoxCommons::Of().InformationIcon(this, extent));
         picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid_->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
         picture_ = picture;
@@ -155,7 +208,7 @@ QList<QAbstractButton*> MessageDialog::buttons() const
 
 int MessageDialog::TitleWidth() const
 {
-    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const QFontMetrics& titleFont = BoxCommons::Of().TitleFont();
     const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     const int needed = titleFont.horizontalAdvance(windowTitle()) + kFrameButtons * bar;
     // And never narrower than the toolkit's own box makes itself for the same title.
