@@ -7,6 +7,7 @@
 #include "messagetext.h"
 #include "ownframe.h"
 #include "windowframe.h"
+#include "xevents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -332,8 +333,10 @@ Answer MessageDialog::Show(const BoxRequest& request)
         }
         result = box.exec();
     }
-    // Where no display server is involved, the request is only served once the box is gone.
-    if (parent && parent->isVisible())
+    // Where no display server is involved, the request is only served once the box is gone. The X
+    // server has served the one made as the box went (the toolkit waits for its answer), so asking
+    // again there would only wait for the server once more before the window can change.
+    if (parent && parent->isVisible() && !parent->isActiveWindow() && !x::OnX())
         parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
