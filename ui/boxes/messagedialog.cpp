@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -318,22 +319,27 @@ Answer MessageDialog::Show(const BoxRequest& request)
 {
     QWidget* const parent = request.behind;
     const Buttons buttons = request.buttons;
-    int result = QDialog::Rejected;
-    {
-        MessageDialog box(parent, ToDisplay(request.text), buttons, request.icon, QString::fromStdString(request.title),
-                          request.defaultButton);
-        // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
-        // away even where no window manager does it: asked while the box still has the focus, the
-        // display server takes the request; asked after, it may drop it as out of date.
-        if (parent) {
-            QObject::connect(&box, &MessageDialog::Closing, parent, [parent] {
-                if (parent->isVisible())
-                    parent->activateWindow();
-            });
-        }
-        result = box.exec();
+    auto* box = new MessageDialog(parent, ToDisplay(request.text), buttons, request.icon,
+                                  QString::fromStdString(request.title), request.defaultButton);
+    // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
+    // away even where no window manager does it: asked while the box still has the focus, the
+    // display server takes the request; asked after, it may drop it as out of date.
+    if (parent) {
+        QObject::connect(box, &MessageDialog::Closing, parent, [parent] {
+            if (parent->isVisible())
+                parent->activateWindow();
+        });
     }
-    // Where no display server is involved, the request is only served once the box is gone. The X
+    const int result = box->exec();
+    // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
+    // into) once the window behind it has drawn what the answer changes, which the player would
+    // otherwise wait for. The window takes it with it if it goes first; a box with no window behind
+    // it goes at once.
+    if (parent)
+        QTimer::singleShot(0, box, &QObject::deleteLater);
+    else
+        delete box;
+    // Where no display server is involved, the request is only served once the box is closed. The X
     // server has served the one made as the box went (the toolkit waits for its answer), so asking
     // again there would only wait for the server once more before the window can change.
     if (parent && parent->isVisible() && !parent->isActiveWindow() && !x::OnX())
