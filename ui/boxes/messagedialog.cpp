@@ -121,6 +121,37 @@ private:
     QString iconFor_;
 };
 
+/// Gives a window the keyboard once the events already waiting have run, its repaint among them:
+/// a request that comes after them all, behind the repaint's low priority.
+class KeyboardHandBack final : public QObject {
+public:
+    explicit KeyboardHandBack(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (window_->isVisible() && !window_->isActiveWindow())
+            window_->activateWindow();
+        deleteLater();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+void HandKeyboardOnceDrawn(QWidget* window)
+{
+    new KeyboardHandBack(window);
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -323,8 +354,10 @@ Answer MessageDialog::Show(const BoxRequest& request)
                                   QString::fromStdString(request.title), request.defaultButton);
     // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
     // away even where no window manager does it: asked while the box still has the focus, the
-    // display server takes the request; asked after, it may drop it as out of date.
-    if (parent) {
+    // display server takes the request; asked after, it may drop it as out of date. The X server
+    // takes it after too (dated by the player's answer, as long as nothing took the keyboard since),
+    // and the toolkit waits for its answer: there the window asks once it has drawn the answer.
+    if (parent && !x::OnX()) {
         QObject::connect(box, &MessageDialog::Closing, parent, [parent] {
             if (parent->isVisible())
                 parent->activateWindow();
@@ -339,10 +372,10 @@ Answer MessageDialog::Show(const BoxRequest& request)
         QTimer::singleShot(0, box, &QObject::deleteLater);
     else
         delete box;
-    // Where no display server is involved, the request is only served once the box is closed. The X
-    // server has served the one made as the box went (the toolkit waits for its answer), so asking
-    // again there would only wait for the server once more before the window can change.
-    if (parent && parent->isVisible() && !parent->isActiveWindow() && !x::OnX())
+    // Where no display server is involved, the request is only served once the box is closed.
+    if (parent && x::OnX())
+        HandKeyboardOnceDrawn(parent);
+    else if (parent && parent->isVisible() && !parent->isActiveWindow())
         parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
