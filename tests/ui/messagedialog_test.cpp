@@ -307,6 +307,28 @@ private slots:
         QCOMPARE(QString::fromStdString(form.CrossText(1)), QStringLiteral("X"));
     }
 
+    // A closed box is taken apart once the window has drawn its answer, whatever the answer was:
+    // none is left behind the window, however many it showed.
+    void closedBoxesAreTakenApart()
+    {
+        const std::string nickname = "Juan";
+        DialogPresenter boxes;
+        test::HandClock clock;
+        test::AssembledWindow window(boxes, clock, nickname);
+        QVERIFY(window.ShowAtFirstQuestion(clock));
+        test::WindowDriver& player = window.player;
+        answerer_->Press(QStringLiteral("OK"));
+        player.ClickAt(player.Marker(0)); // fifty-fifty
+        answerer_->Press(QStringLiteral("OK"));
+        player.ClickAt(player.Choice(0)); // every draw is 0: right on A
+        answerer_->PressEscape();
+        player.ClickAt(player.Marker(0)); // used already
+        CheckAnswered();
+        QCOMPARE(answerer_->Seen().size(), std::size_t(3));
+        QTRY_VERIFY_WITH_TIMEOUT(window.form.findChildren<MessageDialog*>().isEmpty(), test::Bound());
+        QCOMPARE(window.game.State().intLevel, 1);
+    }
+
     void aBoxIsWideEnoughForItsTitleOnATitleBar_data()
     {
         QTest::addColumn<QString>("text");

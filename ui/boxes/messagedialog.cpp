@@ -7,20 +7,24 @@
 #include "messagetext.h"
 #include "ownframe.h"
 #include "windowframe.h"
+#include "xevents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace yamanero {
 
@@ -65,6 +69,89 @@ int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
         0, box->style()->layoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, orientation, nullptr, box));
 }
 
+/// What every box measures and draws the same way, kept on the application from one box to the
+/// next: the desktop's title-bar font (the desktop is asked for it through a font match, slow for
+/// what is a lookup once made) and the information icon (read from its file and scaled). Each is
+/// made again when what it comes from changes: the title font with the application's font (the
+/// desktop's fonts change with it) or the screen's density, which its measures are taken at; the
+/// icon with the style, the icon theme, its size or the screen's pixel ratio.
+class BoxCommons final : public QObject {
+public:
+    static BoxCommons& Of()
+    {
+        static QPointer<BoxCommons> commons;
+        if (!commons)
+            commons = new BoxCommons(QCoreApplication::instance());
+        return *commons;
+    }
+
+    const QFontMetrics& TitleFont()
+    {
+        const QFont applicationFont = QGuiApplication::font();
+        const qreal density
+            = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInchY() : 0;
+        if (!titleFont_ || applicationFont != titleFontFor_ || density != titleDensity_) {
+            titleFont_.emplace(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+            titleFontFor_ = applicationFont;
+            titleDensity_ = density;
+        }
+        return *titleFont_;
+    }
+
+    QPixmap InformationIcon(const QWidget* box, int extent)
+    {
+        QStyle* style = box->style();
+        const QString key = QString::number(quintptr(style), 16) + QLatin1Char('|') + style->name() + QLatin1Char('|')
+            + QIcon::themeName() + QLatin1Char('|') + QString::number(extent) + QLatin1Char('|')
+            + QString::number(qApp->devicePixelRatio());
+        if (key != iconFor_) {
+            icon_ = style->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, box).pixmap(extent, extent);
+            iconFor_ = key;
+        }
+        return icon_;
+    }
+
+private:
+    using QObject::QObject;
+
+    std::optional<QFontMetrics> titleFont_;
+    QFont titleFontFor_;
+    qreal titleDensity_ = 0;
+    QPixmap icon_;
+    QString iconFor_;
+};
+
+/// Gives a window the keyboard once the events already waiting have run, its repaint among them:
+/// a request that comes after them all, behind the repaint's low priority.
+class KeyboardHandBack final : public QObject {
+public:
+    explicit KeyboardHandBack(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (window_->isVisible() && !window_->isActiveWindow())
+            window_->activateWindow();
+        deleteLater();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+void HandKeyboardOnceDrawn(QWidget* window)
+{
+    new KeyboardHandBack(window);
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
@@ -91,8 +178,7 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons butto
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("messageIcon"));
         const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        picture->setPixmap(
-            style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(extent, extent));
+        picture->setPixmap(BoxCommons::Of().InformationIcon(this, extent));
         picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid_->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
         picture_ = picture;
@@ -155,7 +241,7 @@ QList<QAbstractButton*> MessageDialog::buttons() const
 
 int MessageDialog::TitleWidth() const
 {
-    const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const QFontMetrics& titleFont = BoxCommons::Of().TitleFont();
     const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     const int needed = titleFont.horizontalAdvance(windowTitle()) + kFrameButtons * bar;
     // And never narrower than the toolkit's own box makes itself for the same title.
@@ -264,23 +350,32 @@ Answer MessageDialog::Show(const BoxRequest& request)
 {
     QWidget* const parent = request.behind;
     const Buttons buttons = request.buttons;
-    int result = QDialog::Rejected;
-    {
-        MessageDialog box(parent, ToDisplay(request.text), buttons, request.icon, QString::fromStdString(request.title),
-                          request.defaultButton);
-        // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
-        // away even where no window manager does it: asked while the box still has the focus, the
-        // display server takes the request; asked after, it may drop it as out of date.
-        if (parent) {
-            QObject::connect(&box, &MessageDialog::Closing, parent, [parent] {
-                if (parent->isVisible())
-                    parent->activateWindow();
-            });
-        }
-        result = box.exec();
+    auto* box = new MessageDialog(parent, ToDisplay(request.text), buttons, request.icon,
+                                  QString::fromStdString(request.title), request.defaultButton);
+    // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
+    // away even where no window manager does it: asked while the box still has the focus, the
+    // display server takes the request; asked after, it may drop it as out of date. The X server
+    // takes it after too (dated by the player's answer, as long as nothing took the keyboard since),
+    // and the toolkit waits for its answer: there the window asks once it has drawn the answer.
+    if (parent && !x::OnX()) {
+        QObject::connect(box, &MessageDialog::Closing, parent, [parent] {
+            if (parent->isVisible())
+                parent->activateWindow();
+        });
     }
-    // Where no display server is involved, the request is only served once the box is gone.
-    if (parent && parent->isVisible())
+    const int result = box->exec();
+    // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
+    // into) once the window behind it has drawn what the answer changes, which the player would
+    // otherwise wait for. The window takes it with it if it goes first; a box with no window behind
+    // it goes at once.
+    if (parent)
+        QTimer::singleShot(0, box, &QObject::deleteLater);
+    else
+        delete box;
+    // Where no display server is involved, the request is only served once the box is closed.
+    if (parent && x::OnX())
+        HandKeyboardOnceDrawn(parent);
+    else if (parent && parent->isVisible() && !parent->isActiveWindow())
         parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
