@@ -22,8 +22,9 @@
 # autopkgtests are those on X (the Wayland ones are this machine's architecture's). One this
 # machine's kernel does not run itself runs under qemu-user: qemu-user-static is installed, the
 # kernel's binfmt_misc mounted and qemu registered there where they are not, and the script says
-# so; the sanitizer pass then runs without LeakSanitizer, which cannot run under qemu-user
-# (DEB_BUILD_OPTIONS=yamanero-noleakcheck), and the release's line says so; its tests wait four
+# so; the sanitizer pass then runs the undefined-behaviour sanitizer alone, as the address
+# sanitizer does not run under qemu-user (DEB_BUILD_OPTIONS=yamanero-emulated, see
+# debian/sanitizer-pass), and the release's line says so; its tests wait four
 # times as long as on a real CPU (yamanero-timescale=4). Such a release's
 # folder in DIR is RELEASE-ARCH. N is how many jobs each build runs (default: every core).
 #
@@ -222,7 +223,7 @@ build_release() {
     esac
     # Under qemu-user the tests run several times slower than on the CPU itself, and slower again
     # while other builds share the machine.
-    [ -n "$emulation" ] && options="$options yamanero-noleakcheck yamanero-timescale=4"
+    [ -n "$emulation" ] && options="$options yamanero-emulated yamanero-timescale=4"
 
     echo "== sbuild $profiles" >>"$log"
     t0=$(date +%s)
@@ -238,8 +239,8 @@ build_release() {
     summary="sbuild ($profile${profile:+, }${emulation:+under $emulation, }$((build_time / 60))m$((build_time % 60))s): Status: ${sbuild_status:-none}, Lintian: ${lintian:-none}"
     passes=$(sed -n 's/^\([0-9]*% tests passed, [0-9]* tests failed out of [0-9]*\)$/\1/p' "$out/sbuild.log" | paste -sd'|' - | sed 's/|/ then /g')
     [ -n "$passes" ] && summary="$summary ($passes)"
-    if [ -n "$emulation" ] && grep -q '^Sanitizer pass without leak checking' "$out/sbuild.log"; then
-        summary="$summary; the sanitizer pass without leak checking (LeakSanitizer cannot run under qemu-user)"
+    if [ -n "$emulation" ] && grep -q '^Sanitizer pass with the undefined-behaviour sanitizer alone' "$out/sbuild.log"; then
+        summary="$summary; the sanitizer pass with the undefined-behaviour sanitizer alone (the address sanitizer does not run under qemu-user)"
     fi
     failed=0
     [ "$built" -eq 0 ] || failed=1
