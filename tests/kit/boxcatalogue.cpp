@@ -203,7 +203,9 @@ bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string
             && namesRight([&](const std::string& caption) { return texts::WrongWithPrize(caption, takeHome); });
     }
     case BoxKind::WrongWithNothing:
-        return value < 10000 && namesRight(texts::WrongWithNothing);
+        // By pointer: on armhf a function's address carries the Thumb bit, which the
+        // undefined-behaviour sanitizer takes for a misaligned reference.
+        return value < 10000 && namesRight(&texts::WrongWithNothing);
     case BoxKind::CheckOffer:
         return AllMarked(look) && box.text == texts::CheckOffer(total);
     case BoxKind::CheckTaken:
