@@ -10,6 +10,7 @@
 #include "xevents.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -357,7 +358,10 @@ Answer MessageDialog::Show(const BoxRequest& request)
     // display server takes the request; asked after, it may drop it as out of date. The X server
     // takes it after too (dated by the player's answer, as long as nothing took the keyboard since),
     // and the toolkit waits for its answer: there the window asks once it has drawn the answer.
-    if (parent && !x::OnX()) {
+    // Not with a screen reader listening, though: it announces the window coming back, and that
+    // must come before the next question it reads out, not after it, where it would cut it short.
+    const bool onceDrawn = parent && x::OnX() && !QAccessible::isActive();
+    if (parent && !onceDrawn) {
         QObject::connect(box, &MessageDialog::Closing, parent, [parent] {
             if (parent->isVisible())
                 parent->activateWindow();
@@ -373,7 +377,7 @@ Answer MessageDialog::Show(const BoxRequest& request)
     else
         delete box;
     // Where no display server is involved, the request is only served once the box is closed.
-    if (parent && x::OnX())
+    if (onceDrawn)
         HandKeyboardOnceDrawn(parent);
     else if (parent && parent->isVisible() && !parent->isActiveWindow())
         parent->activateWindow();
