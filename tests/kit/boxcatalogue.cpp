@@ -184,7 +184,10 @@ bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string
         if (EqualsIgnoringCase(look.choiceTag[i], rightAnswer))
             rightCaptions.push_back(look.choiceText[i]);
     }
-    auto namesRight = [&](const auto& text) {
+    // The text is taken by value, so that a function handed in decays to a pointer: on armhf a
+    // function's address carries the Thumb bit, which the undefined-behaviour sanitizer takes for a
+    // misaligned reference.
+    auto namesRight = [&](auto text) {
         return std::any_of(rightCaptions.begin(), rightCaptions.end(),
                            [&](const std::string& caption) { return box.text == text(caption); });
     };
@@ -203,9 +206,7 @@ bool BoxCatalogue::TextFits(BoxKind kind, const AskedBox& box, const std::string
             && namesRight([&](const std::string& caption) { return texts::WrongWithPrize(caption, takeHome); });
     }
     case BoxKind::WrongWithNothing:
-        // By pointer: on armhf a function's address carries the Thumb bit, which the
-        // undefined-behaviour sanitizer takes for a misaligned reference.
-        return value < 10000 && namesRight(&texts::WrongWithNothing);
+        return value < 10000 && namesRight(texts::WrongWithNothing);
     case BoxKind::CheckOffer:
         return AllMarked(look) && box.text == texts::CheckOffer(total);
     case BoxKind::CheckTaken:
