@@ -23,7 +23,6 @@ namespace {
 
 const std::array<std::string, 4> kBareCaptions{"A.", "B.", "C.", "D."};
 const std::array<bool, 4> kAllVisible{true, true, true, true};
-const std::array<Colour, 4> kAllOrange{Colour::Orange, Colour::Orange, Colour::Orange, Colour::Orange};
 const std::array<std::string, 3> kBlankMarkers{};
 
 template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
