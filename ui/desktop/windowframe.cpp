@@ -58,9 +58,9 @@ QRect AvailableFor(const QWidget* window)
 /// Places a window again once it knows its frame: the first placement could only guess it. An X window manager tells
 /// the frame only in the X events of the window (its extents, the frame it takes the window into), however long it
 /// takes; as it maps the window it may put it elsewhere too (xfwm4 does with a window larger than the screen), and the
-/// game places it again. Once the window has been shown in its frame, it is the player's: the game never moves it again.
-/// Where there is no X server, the platform knows the frame as the window shows (offscreen), or the compositor places
-/// the window itself (Wayland), and the window is placed once.
+/// game places it again. Once the window has been shown in its frame, it is the player's: the game never moves it
+/// again. Where there is no X server, the platform knows the frame as the window shows (offscreen), or the compositor
+/// places the window itself (Wayland), and the window is placed once.
 class Placement : public QObject, public QAbstractNativeEventFilter {
 public:
     Placement(QWidget* window, std::function<QPoint()> centre)

@@ -37,8 +37,8 @@ std::vector<OpeningLabel> OpeningLabels()
     const QColor yellow = ToQColor(Colour::Yellow);
 
     std::vector<OpeningLabel> labels;
-    labels.push_back({Role::Question, 0, "lblQuestion", {32, 64, 425, 225}, WelcomeText(), SansFont(13.5, true), white,
-                      Qt::AlignLeft});
+    labels.push_back({Role::Question, 0, "lblQuestion", QRect(32, 64, 425, 225), WelcomeText(), SansFont(13.5, true),
+                      white, Qt::AlignLeft});
 
     const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
     for (int i = 0; i < 4; ++i)
@@ -49,22 +49,23 @@ std::vector<OpeningLabel> OpeningLabels()
         labels.push_back({Role::Cross, i, IndexedName("lblCross_", i), QRect(488 + 48 * i, 56, 41, 33), "",
                           SansFont(24, false), red, Qt::AlignHCenter});
 
-    labels.push_back({Role::Prefix, 0, "Label2", {488, 120, 17, 17}, "P", SansFont(9.75, true), white, Qt::AlignLeft});
     labels.push_back(
-        {Role::Total, 0, "lblTotalWin", {512, 120, 105, 17}, "0", SansFont(9.75, true), orange, Qt::AlignLeft});
+        {Role::Prefix, 0, "Label2", QRect(488, 120, 17, 17), "P", SansFont(9.75, true), white, Qt::AlignLeft});
+    labels.push_back(
+        {Role::Total, 0, "lblTotalWin", QRect(512, 120, 105, 17), "0", SansFont(9.75, true), orange, Qt::AlignLeft});
 
     for (int rung = 0; rung < kRungCount; ++rung)
-        labels.push_back({Role::Rung, rung, IndexedName("lblLevel_", rung), {488, 144 + 16 * rung, 129, 17},
-                          std::string(kLadder[rung].caption), SansFont(8.25, false),
-                          ToQColor(kLadder[rung].textColour), Qt::AlignLeft});
+        labels.push_back({Role::Rung, rung, IndexedName("lblLevel_", rung), QRect(488, 144 + 16 * rung, 129, 17),
+                          std::string(kLadder[rung].caption), SansFont(8.25, false), ToQColor(kLadder[rung].textColour),
+                          Qt::AlignLeft});
 
-    labels.push_back({Role::Chance, 0, "Label1", {48, 400, 105, 57}, kChanceCaption, SerifFont(12, true), yellow,
+    labels.push_back({Role::Chance, 0, "Label1", QRect(48, 400, 105, 57), kChanceCaption, SerifFont(12, true), yellow,
                       Qt::AlignLeft});
-    labels.push_back({Role::Jackpot, 0, "Label3", {168, 400, 137, 81}, "P 2,000,000", SerifFont(20.25, true), red,
+    labels.push_back({Role::Jackpot, 0, "Label3", QRect(168, 400, 137, 81), "P 2,000,000", SerifFont(20.25, true), red,
                       Qt::AlignLeft});
-    labels.push_back({Role::Call, 0, "Label4", {448, 400, 57, 25}, "CALL", SansFont(12, true), QColor(255, 224, 192),
-                      Qt::AlignLeft});
-    labels.push_back({Role::Number, 0, "Label5", {384, 416, 217, 113}, std::string(kCallInNumber),
+    labels.push_back({Role::Call, 0, "Label4", QRect(448, 400, 57, 25), "CALL", SansFont(12, true),
+                      QColor(255, 224, 192), Qt::AlignLeft});
+    labels.push_back({Role::Number, 0, "Label5", QRect(384, 416, 217, 113), std::string(kCallInNumber),
                       SerifFont(20.25, true), red, Qt::AlignLeft});
     return labels;
 }

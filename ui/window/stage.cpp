@@ -4,8 +4,8 @@
 #include "stage.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPaintEvent>
+#include <QPixmapCache>
 
 namespace yamanero {
 
