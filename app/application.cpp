@@ -16,6 +16,8 @@
 
 namespace yamanero {
 
+// Not const: see application.h.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 std::string strNickname;
 
 void SetUpApplication(QApplication& app)

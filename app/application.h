@@ -13,6 +13,8 @@ class Clock;
 class Random;
 
 /// The contestant's nickname as typed at start-up, kept for the whole run.
+// Not const: start-up writes it once, and every game of the run reads it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 extern std::string strNickname;
 
 /// Names the application the way the desktop knows it.

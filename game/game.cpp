@@ -49,7 +49,7 @@ struct FriendKind {
     int confidenceBase;
 };
 
-constexpr FriendKind kFriends[3] = {{2000000, 80}, {500000, 60}, {20000, 30}};
+constexpr std::array<FriendKind, 3> kFriends = {{{2000000, 80}, {500000, 60}, {20000, 30}}};
 
 } // namespace
 

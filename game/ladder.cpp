@@ -3,8 +3,10 @@
 
 #include "ladder.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace yamanero {
 
@@ -22,9 +24,11 @@ double ValueOfText(std::string_view valueText)
 
 std::string MoneyText(double amount)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.0f", std::round(amount));
-    return buffer;
+    // Whole, as printf's "%.0f" writes it: room for every digit of the largest double and its sign.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> buffer{};
+    const std::to_chars_result written
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::round(amount), std::chars_format::fixed, 0);
+    return {buffer.data(), written.ptr};
 }
 
 } // namespace yamanero

@@ -105,7 +105,7 @@ QRect MessageTextAccessible::characterRect(int offset) const
     const QRect next = View()->cursorRect(cursor);
     if (next.top() == at.top() && next.left() > at.left())
         at.setRight(next.left() - 1);
-    return QRect(View()->viewport()->mapToGlobal(at.topLeft()), at.size());
+    return {View()->viewport()->mapToGlobal(at.topLeft()), at.size()};
 }
 
 int MessageTextAccessible::offsetAtPoint(const QPoint& point) const

@@ -77,6 +77,7 @@ int SpacingOf(const QWidget* box, int spacing, Qt::Orientation orientation)
 /// desktop's fonts change with it) or the screen's density, which its measures are taken at; the
 /// icon with the style, the icon theme, its size or the screen's pixel ratio.
 class BoxCommons final : public QObject {
+    Q_OBJECT
 public:
     static BoxCommons& Of()
     {
@@ -125,6 +126,7 @@ private:
 /// Gives a window the keyboard once the events already waiting have run, its repaint among them:
 /// a request that comes after them all, behind the repaint's low priority.
 class KeyboardHandBack final : public QObject {
+    Q_OBJECT
 public:
     explicit KeyboardHandBack(QWidget* window)
         : QObject(window)
@@ -155,10 +157,10 @@ void HandKeyboardOnceDrawn(QWidget* window)
 
 } // namespace
 
-MessageDialog::MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+MessageDialog::MessageDialog(QWidget* parent, QString text, Buttons buttons, Icon icon, const QString& title,
                              std::optional<Answer> defaultButton)
     : QDialog(parent)
-    , text_(text)
+    , text_(std::move(text))
 {
     setObjectName(QStringLiteral("messageDialog"));
     setWindowTitle(title.isEmpty() ? QGuiApplication::applicationDisplayName() : title);
@@ -387,3 +389,6 @@ Answer MessageDialog::Show(const BoxRequest& request)
 }
 
 } // namespace yamanero
+
+// moc's code for the classes above with Q_OBJECT, which no header declares.
+#include "messagedialog.moc"

@@ -34,7 +34,7 @@ class MessageDialog : public QDialog {
 public:
     /// defaultButton: the button with the focus that Enter presses; none, or one the box lacks, is
     /// the first button (Yes, or OK).
-    MessageDialog(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+    MessageDialog(QWidget* parent, QString text, Buttons buttons, Icon icon, const QString& title,
                   std::optional<Answer> defaultButton = std::nullopt);
 
     /// Opens the box modal to request.behind and waits. An empty title shows the application's

@@ -19,12 +19,13 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <utility>
 
 namespace yamanero {
 
-MessageText::MessageText(const QString& text, QWidget* parent)
+MessageText::MessageText(QString text, QWidget* parent)
     : QTextEdit(parent)
-    , text_(text)
+    , text_(std::move(text))
 {
     setObjectName(QStringLiteral("messageText"));
     // A screen reader reads the text itself, word for word, through the text interface; it has no

@@ -19,7 +19,7 @@ namespace yamanero {
 class MessageText : public QTextEdit {
     Q_OBJECT
 public:
-    explicit MessageText(const QString& text, QWidget* parent = nullptr);
+    explicit MessageText(QString text, QWidget* parent = nullptr);
 
     /// The text exactly as the box was given it.
     const QString& text() const { return text_; }

@@ -17,6 +17,9 @@ namespace yamanero {
 
 namespace {
 
+// Not const: one switch for every window of the run, learnt from the first window the desktop
+// frames (or set by a test).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 bool ownFrames = false;
 
 /// As tall as the toolkit's own title bar there, which is 30 pixels.
@@ -27,14 +30,15 @@ constexpr int kIcon = 16;
 /// The game's own title bar, along the top of its window. It paints the icon and the title itself,
 /// so that a screen reader, which reads the window's title already, meets only the close button.
 class OwnTitleBar : public QWidget {
+    Q_OBJECT
 public:
     explicit OwnTitleBar(QWidget* window)
         : QWidget(window)
+        , close_(new QToolButton(this))
     {
         setObjectName(QStringLiteral("ownTitleBar"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        close_ = new QToolButton(this);
         close_->setObjectName(QStringLiteral("ownCloseButton"));
         close_->setAccessibleName(QStringLiteral("Close"));
         close_->setFocusPolicy(Qt::NoFocus);
@@ -95,12 +99,13 @@ private:
         raise();
     }
 
-    QToolButton* close_ = nullptr;
+    QToolButton* close_;
 };
 
 /// Reads once, as the window is first exposed, whether the toolkit draws its frame: by then the
 /// toolkit has applied the compositor's first configuration, and with it who draws the frame.
 class FrameLearner : public QObject {
+    Q_OBJECT
 public:
     explicit FrameLearner(QWidget* window)
         : QObject(window)
@@ -160,3 +165,6 @@ void UseOwnFrame(QWidget* window)
 }
 
 } // namespace yamanero
+
+// moc's code for the classes above with Q_OBJECT, which no header declares.
+#include "ownframe.moc"

@@ -25,6 +25,7 @@ namespace {
 constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 class UnmaximisedKeeper : public QObject {
+    Q_OBJECT
 public:
     explicit UnmaximisedKeeper(QWidget* window)
         : QObject(window)
@@ -62,6 +63,7 @@ QRect AvailableFor(const QWidget* window)
 /// again. Where there is no X server, the platform knows the frame as the window shows (offscreen), or the compositor
 /// places the window itself (Wayland), and the window is placed once.
 class Placement : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
 public:
     Placement(QWidget* window, std::function<QPoint()> centre)
         : QObject(window)
@@ -77,7 +79,7 @@ public:
     /// The placement a window already has, or none.
     static Placement* Of(const QWidget* window)
     {
-        return dynamic_cast<Placement*>(
+        return qobject_cast<Placement*>(
             window->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
     }
 
@@ -172,7 +174,7 @@ private:
         handle->setPosition(placed.topLeft() + QPoint(margins.left(), margins.top()));
     }
 
-    static constexpr char kName[] = "yamaneroPlacement";
+    static constexpr const char* kName = "yamaneroPlacement";
     QWidget* window_;
     std::function<QPoint()> centre_;
     bool shown_ = false;
@@ -242,3 +244,6 @@ void CentreOnScreen(QWidget* window)
 }
 
 } // namespace yamanero
+
+// moc's code for the classes above with Q_OBJECT, which no header declares.
+#include "windowframe.moc"

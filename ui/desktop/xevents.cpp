@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace yamanero::x {
 
@@ -23,10 +24,11 @@ xcb_atom_t FrameExtents(xcb_connection_t* c)
 {
     // Asked once: the atom stays the same for as long as the server runs.
     static const xcb_atom_t atom = [c] {
-        static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+        static constexpr std::string_view kName = "_NET_FRAME_EXTENTS";
         xcb_intern_atom_reply_t* reply
-            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(kName) - 1, kName), nullptr);
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, kName.size(), kName.data()), nullptr);
         const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): xcb allocates a reply with malloc, for the caller to free.
         std::free(reply);
         return found;
     }();
@@ -60,6 +62,8 @@ News Read(const QByteArray& type, const void* message, WId window)
     news.sequence = event->full_sequence;
     // The top bit tells an event another client sent, as the window manager sends the
     // configuration it gives a window it only moved.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): xcb hands every event as an
+    // xcb_generic_event_t, whose response type says which event's struct it is.
     switch (event->response_type & ~0x80) {
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
@@ -84,6 +88,7 @@ News Read(const QByteArray& type, const void* message, WId window)
     default:
         break;
     }
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
     return news;
 }
 

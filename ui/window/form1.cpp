@@ -25,6 +25,8 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include <array>
+
 namespace yamanero {
 
 namespace {
@@ -39,7 +41,7 @@ void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 /// The window's title bar.
 const char* const kWindowTitle = "Yamanero?";
 
-const char* const kLifelineNames[3] = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
+constexpr std::array<const char*, 3> kLifelineNames = {"Fifty-fifty", "Phone a friend", "Ask the audience"};
 
 } // namespace
 
@@ -60,6 +62,7 @@ Form1::Form1(BoxPresenter& boxes, Clock& clock, QWidget* parent)
     : QMainWindow(parent)
     , boxes_(boxes)
     , clock_(clock)
+    , ownFrame_(OwnFrames())
 {
     setObjectName("Form1");
     setWindowTitle(QString::fromLatin1(kWindowTitle));
@@ -67,7 +70,6 @@ Form1::Form1(BoxPresenter& boxes, Clock& clock, QWidget* parent)
     // A fixed single border with the close button only.
     setWindowFlags(CloseButtonOnly(Qt::Window));
     KeepUnmaximised(this);
-    ownFrame_ = OwnFrames();
     if (ownFrame_)
         UseOwnFrame(this);
 

@@ -32,6 +32,7 @@ class Form1 : public QMainWindow, public GameView {
 public:
     Form1(BoxPresenter& boxes, Clock& clock, QWidget* parent = nullptr);
     ~Form1() override;
+    Q_DISABLE_COPY_MOVE(Form1)
 
     /// The load event: from here on the window's events go to game, which must outlive the window
     /// or be its last user, and the first game is set up before the window is first shown.

@@ -9,6 +9,8 @@
 #include "qtcolour.h"
 #include "texts.h"
 
+#include <array>
+
 namespace yamanero {
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<OpeningLabel> OpeningLabels()
     labels.push_back({Role::Question, 0, "lblQuestion", QRect(32, 64, 425, 225), WelcomeText(), SansFont(13.5, true),
                       white, Qt::AlignLeft});
 
-    const QPoint choiceAt[4] = {{32, 312}, {264, 312}, {32, 352}, {264, 352}};
+    const std::array<QPoint, 4> choiceAt = {{{32, 312}, {264, 312}, {32, 352}, {264, 352}}};
     for (int i = 0; i < 4; ++i)
         labels.push_back({Role::Choice, i, IndexedName("lblChoices_", i), QRect(choiceAt[i], QSize(193, 25)),
                           kBareChoiceCaptions[i], SansFont(8.25, true), orange, Qt::AlignLeft});

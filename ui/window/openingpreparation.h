@@ -34,6 +34,7 @@ public:
     /// has been called first.
     explicit OpeningPreparation(std::function<void()> last = {});
     ~OpeningPreparation() override;
+    Q_DISABLE_COPY_MOVE(OpeningPreparation)
 
     /// Stops what is left to do and hands the window what is done. Call it just before the window
     /// is built; the loaded fonts stay loaded for as long as this object lives, and once the window

@@ -12,7 +12,7 @@ namespace yamanero {
 /// One of the game's colours as Qt paints it.
 inline QColor ToQColor(Colour colour)
 {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
 }
 
 } // namespace yamanero
