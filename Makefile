@@ -13,6 +13,8 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 # Then the tests that run the opening preparation's threads, under the thread sanitizer (the tsan
 # preset), in a build directory of their own.
 TSAN_DIR ?= $(BUILD_DIR)-tsan
+# The build by Clang (make clang, the clang preset), whose compile commands make lint reads.
+CLANG_DIR ?= $(BUILD_DIR)-clang
 # Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
 # How many jobs each of its builds runs; empty: every core.
@@ -20,7 +22,7 @@ DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package smoke clean bench screenshot test-debian
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian clang lint
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -56,6 +58,21 @@ test: deps build
 		-DYAMANERO_BUILD_ASSETGEN=OFF -DYAMANERO_BUILD_BENCH=OFF
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target yamanero-thread-tests
 	ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) -L threads
+
+# The game, its tests, tools and benchmark built by Clang (the system's clang++) with any warning an
+# error, and the suite on that build, without the packaging checks, which no compiler changes.
+clang:
+	@sh scripts/install-deps.sh build clang
+	@sh scripts/configure.sh cmake --preset clang -B $(CLANG_DIR)
+	cmake --build $(CLANG_DIR) -j $(JOBS)
+	ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS) -LE packaging
+
+# clang-tidy, clazy and clang-format on the game's own code (scripts/lint.sh), with the compile
+# commands of the Clang build: configured if need be, never built for it.
+lint:
+	@sh scripts/install-deps.sh build clang clang-tidy clazy clang-format
+	@sh scripts/configure.sh cmake --preset clang -B $(CLANG_DIR)
+	sh scripts/lint.sh $(CLANG_DIR) $(JOBS)
 
 # The committed HEAD built and checked by Debian's own tools on each release
 # (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
@@ -104,4 +121,4 @@ bench: build
 
 # Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CLANG_DIR)
