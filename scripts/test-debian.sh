@@ -10,7 +10,9 @@
 #
 # PROFILE says how sbuild builds: ci (pkg.yamanero.ci: the suite with warnings as errors, then all
 # of it again under the sanitizers, as make test does), nocheck (no suite, for a release where
-# make test has run it already), or, with none given, the plain build with its suite. The base
+# make test has run it already), or, with none given, the plain build with its suite; clang
+# (pkg.yamanero.clang, on unstable) adds a build of everything by the release's newest Clang with
+# warnings as errors, and its suite. Several are joined by commas (sid:ci,clang). The base
 # systems are mmdebstrap --variant=buildd tarballs from the mirror that this machine's apt sources
 # name, made once and kept in DIR (default /var/tmp/yamanero-debian) with each release's build, its
 # logs and the autopkgtests' pictures (DIR/RELEASE/autopkgtest/artifacts). Unshare mode needs a
@@ -215,12 +217,14 @@ build_release() {
 
     options="parallel=$jobs"
     profiles=""
-    case "$profile" in
-        nocheck) options="$options nocheck" profiles="--profiles=nocheck" ;;
-        ci) profiles="--profiles=pkg.yamanero.ci" ;;
-        "") ;;
-        *) summary="unknown profile '$profile'"; return 1 ;;
-    esac
+    for word in $(echo "$profile" | tr ',' ' '); do
+        case "$word" in
+            nocheck) options="$options nocheck" profiles="$profiles,nocheck" ;;
+            ci | clang) profiles="$profiles,pkg.yamanero.$word" ;;
+            *) summary="unknown profile '$word'"; return 1 ;;
+        esac
+    done
+    profiles=${profiles:+--profiles=${profiles#,}}
     # Under qemu-user the tests run several times slower than on the CPU itself, and slower again
     # while other builds share the machine.
     [ -n "$emulation" ] && options="$options yamanero-emulated yamanero-timescale=4"
@@ -269,7 +273,8 @@ TAGS
     fi
     # From the build's list of package versions.
     versions=$(sed -n 's/^Package versions: //p' "$out/sbuild.log" | tr ' ' '\n' \
-        | sed -n 's/^libqt6core6[a-z0-9]*_\([0-9.]*\).*/Qt \1/p; s/^g++-[0-9]*_\([0-9.]*\).*/GCC \1/p' | paste -sd' ' -)
+        | sed -n 's/^libqt6core6[a-z0-9]*_\([0-9.]*\).*/Qt \1/p; s/^g++-[0-9]*_\([0-9.]*\).*/GCC \1/p
+                  s/^clang-[0-9]*_\([0-9]*:\)\{0,1\}\([0-9.]*\).*/Clang \2/p' | paste -sd' ' -)
 }
 
 # test_release: the autopkgtests of the release build_release has just built, unless its build
