@@ -13,8 +13,11 @@ SANITIZE_DIR ?= $(BUILD_DIR)-sanitize
 # Then the tests that run the opening preparation's threads, under the thread sanitizer (the tsan
 # preset), in a build directory of their own.
 TSAN_DIR ?= $(BUILD_DIR)-tsan
-# The build by Clang (make clang, the clang preset), whose compile commands make lint reads.
+# The build by Clang (make clang, the clang preset), whose compile commands make lint reads. The
+# preset's target autogen makes moc's output alone, which the sources with a QObject of their own
+# include (named here too, so that a folder configured without it is configured again).
 CLANG_DIR ?= $(BUILD_DIR)-clang
+CLANG_CONFIGURE = cmake --preset clang -B $(CLANG_DIR) -DCMAKE_GLOBAL_AUTOGEN_TARGET=ON
 # Where make test-debian keeps its base systems, its builds and their logs.
 DEBIAN_WORK ?= /var/tmp/yamanero-debian
 # How many jobs each of its builds runs; empty: every core.
@@ -63,15 +66,16 @@ test: deps build
 # error, and the suite on that build, without the packaging checks, which no compiler changes.
 clang:
 	@sh scripts/install-deps.sh build clang
-	@sh scripts/configure.sh cmake --preset clang -B $(CLANG_DIR)
+	@sh scripts/configure.sh $(CLANG_CONFIGURE)
 	cmake --build $(CLANG_DIR) -j $(JOBS)
 	ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS) -LE packaging
 
 # clang-tidy, clazy and clang-format on the game's own code (scripts/lint.sh), with the compile
-# commands of the Clang build: configured if need be, never built for it.
+# commands of the Clang build: configured if need be, and only moc's output made, not the build.
 lint:
 	@sh scripts/install-deps.sh build clang clang-tidy clazy clang-format
-	@sh scripts/configure.sh cmake --preset clang -B $(CLANG_DIR)
+	@sh scripts/configure.sh $(CLANG_CONFIGURE)
+	cmake --build $(CLANG_DIR) --target autogen
 	sh scripts/lint.sh $(CLANG_DIR) $(JOBS)
 
 # The committed HEAD built and checked by Debian's own tools on each release

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Yamanero developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make lint: the game's own code (game/, ui/, app/) through clang-tidy (.clang-tidy), clazy
-# (.clazy-checks) and clang-format (.clang-format, --dry-run):
+# (.clazy-checks) and clang-format (.clang-format, --dry-run --Werror):
 #
 #   lint.sh BUILD_DIR [JOBS]
 #
 # BUILD_DIR is a folder configured with Clang (the clang preset), whose compile_commands.json says
-# how each source file is compiled; nothing in it needs to be built. clang-tidy and clazy read
+# how each source file is compiled, with moc's output made (its target autogen), which the sources
+# with a QObject of their own include; nothing else needs to be built. clang-tidy and clazy read
 # every source file and the game's headers it includes (each header's warnings once), JOBS files
 # at a time (default: every core); clang-format reads every source file and header. Each tool's
 # warnings are printed, then one line of counts; the exit status is non-zero if any tool warned
