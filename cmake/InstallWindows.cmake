@@ -96,6 +96,12 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME yamanero.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${YAMANERO_HOMEPAGE}")
 set(CPACK_NSIS_CONTACT "${YAMANERO_MAIL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# cpack's uninstaller removes the game's key under the publisher's and leaves the publisher's own,
+# empty: it goes too once the uninstaller is done, when nothing else is in it.
+set(CPACK_NSIS_DEFINES "
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'
+FunctionEnd")
 set(CPACK_PACKAGE_EXECUTABLES yamanero Yamanero)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 include(CPack)

@@ -35,6 +35,11 @@ for library in libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll; do
     cp -L "/usr/share/doc/$package/copyright" "$third_party/licenses/$package.txt"
 done
 
+# Qt's offscreen platform built for Windows finds fonts only in Qt's own lib/fonts (it reads no
+# QT_QPA_FONTDIR there): the window tests get the program's faces from there.
+mkdir -p /opt/qt6-windows/lib/fonts
+cp "$third_party"/fonts/*.ttf /opt/qt6-windows/lib/fonts/
+
 t0=$(date +%s)
 cmake -S /usr/src/googletest -B /tmp/googletest -G Ninja -DCMAKE_TOOLCHAIN_FILE=/src/cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="/usr/$triplet" -DBUILD_GMOCK=OFF >/tmp/googletest.log

@@ -47,12 +47,13 @@ started=$(date +%s)
 minutes() { t=$(( $(date +%s) - $1 )); echo "$((t / 60))m$((t % 60))s"; }
 
 # What the system holds: the cross compilers and the host's Qt tools of the same Qt (moc, rcc,
-# uic, and the CMake files that name them), CMake and Ninja, GoogleTest's sources, Wine, nsis,
+# uic, and the CMake files that name them), CMake and Ninja, GoogleTest's sources, Wine with its own
+# fonts (its caption buttons' glyphs and its dialog face), nsis,
 # the ico maker, and an X server with a window manager and XTest's hands for the real window.
 # The installer is a 32-bit program, as NSIS makes them, which 64-bit Windows runs as it is and
 # Wine only with its 32-bit half (wine32, of i386).
 packages="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools cmake ninja-build dpkg-dev
- googletest wine wine64 wine32:i386 nsis icoutils xvfb xauth openbox xdotool x11-utils imagemagick"
+ googletest wine wine64 wine32:i386 fonts-wine nsis icoutils xvfb xauth openbox xdotool x11-utils imagemagick"
 # The Liberation fonts the program carries are unpacked beside, not installed: Wine would find
 # installed ones among the system's, and the program must do with those it carries.
 fonts_hook='chroot "$1" sh -c "cd /tmp && apt-get download fonts-liberation && dpkg-deb -x fonts-liberation_*.deb /opt/liberation && rm fonts-liberation_*.deb"'
