@@ -90,8 +90,23 @@ rm -rf "$out/shots" /tmp/unzipped
 mkdir -p /tmp/unzipped
 (cd /tmp/unzipped && cmake -E tar xf "$out/yamanero-$version-windows-x86_64.zip")
 echo "== the zip's program under Wine"
-sh /src/tests/windows/real-window.sh "$out/shots" 81 wine "/tmp/unzipped/yamanero-$version-windows-x86_64/yamanero.exe" \
-    || status=1
+program="/tmp/unzipped/yamanero-$version-windows-x86_64"
+sh /src/tests/windows/real-window.sh "$out/shots" 81 \
+    sh -c "WINEDEBUG=+loaddll exec wine '$program/yamanero.exe' 2>>/tmp/loaddll.log" || status=1
+# The libraries the zip carries are exactly those the program loaded that are not Wine's own, each
+# from the zip's folder.
+carried=$(cd "$program" && find . -name '*.dll' | sed 's|^\./||' | sort)
+loaded=$(sed -n 's/.*Loaded L"\(.*\)" at [0-9A-F]*: native$/\1/p' /tmp/loaddll.log | sed 's/\\\\/\//g' \
+    | grep -v '\.exe$' | sort -u)
+expected=$(echo "$carried" | sed "s|^|Z:$program/|")
+if [ "$loaded" = "$expected" ]; then
+    echo "ok: the program loaded exactly the $(echo "$carried" | wc -l) libraries the zip carries, from its folder"
+else
+    echo "FAIL: the libraries loaded are not those the zip carries:"
+    printf '%s\n' "$expected" >/tmp/expected-libraries
+    printf '%s\n' "$loaded" | diff /tmp/expected-libraries - || true
+    status=1
+fi
 echo "== the installer under Wine"
 sh /src/tests/windows/installer.sh "$out/shots" 82 "$out/yamanero-$version-setup.exe" "$version" "$publisher" || status=1
 echo "windows-game.sh: the real window and the installer took $(minutes "$t0")"
