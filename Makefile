@@ -25,7 +25,7 @@ DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package smoke clean bench screenshot test-debian clang lint
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian clang lint windows test-windows
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -85,6 +85,18 @@ test-debian:
 	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(if $(DEBIAN_JOBS),--jobs $(DEBIAN_JOBS)) $(DEBIAN_RELEASES)
 
+# The game for 64-bit Windows (scripts/windows.sh): built in a clean Debian 13 system with MinGW-w64
+# against Qt built there from Debian's own qt6-base source, kept in WINDOWS_WORK with the system;
+# the zip and the installer land in build-windows/. test-windows also runs the suite, the real
+# window and the installer under Wine.
+WINDOWS_WORK ?= /var/tmp/yamanero-windows
+windows:
+	@sh scripts/install-deps.sh only mmdebstrap uidmap
+	sh scripts/windows.sh --work $(WINDOWS_WORK) --jobs $(JOBS) build
+test-windows:
+	@sh scripts/install-deps.sh only mmdebstrap uidmap
+	sh scripts/windows.sh --work $(WINDOWS_WORK) --jobs $(JOBS) test
+
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
 # the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the
 # .changes, the .buildinfo and the source package land in $(BUILD_DIR).
@@ -123,6 +135,7 @@ bench: build
 	@sh scripts/install-deps.sh build xvfb python3
 	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS) --start-runs $(START_RUNS)
 
-# Every build folder these targets make; test-debian keeps its own under DEBIAN_WORK.
+# Every build folder these targets make; test-debian and windows keep their systems under
+# DEBIAN_WORK and WINDOWS_WORK.
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CLANG_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CLANG_DIR) build-windows

@@ -5,6 +5,7 @@
 
 #include "accessiblefactory.h"
 #include "dialogpresenter.h"
+#include "faces.h"
 #include "gameicon.h"
 #include "interfacefont.h"
 #include "module1.h"
@@ -27,6 +28,7 @@ void SetUpApplication(QApplication& app)
     // The id the build gives the desktop entry, the icon and the metainfo; on Wayland, the app_id.
     QGuiApplication::setDesktopFileName(QStringLiteral(YAMANERO_APP_ID));
     app.setWindowIcon(GameIcon());
+    ProvideFaces();
     UseInterfaceFont();
     InstallAccessibleFactory();
 }

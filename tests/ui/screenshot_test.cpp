@@ -6,6 +6,7 @@
 // and this test reads the picture it wrote. Fonts differ from machine to machine, so only the size
 // and the painted ladder are compared, never the picture byte for byte.
 
+#include "application.h"
 #include "colour.h"
 #include "form1.h"
 #include "gamewindow.h"
@@ -52,7 +53,9 @@ private slots:
                      out + QStringLiteral(" is missing: ctest -R screenshot_test runs the screenshot program first")));
         QVERIFY(picture_.load(out, "PNG"));
 
-        // A window of our own, only to know where its controls are.
+        // A window of our own, only to know where its controls are, set up as the program set up
+        // the one it pictured (the menus' face among it).
+        SetUpApplication(*qApp);
         window_ = std::make_unique<test::PlannedWindow>(nickname_);
     }
 

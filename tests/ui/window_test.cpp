@@ -7,6 +7,7 @@
 #include "accessiblefactory.h"
 #include "boxtexts.h"
 #include "eventturns.h"
+#include "faces.h"
 #include "form1.h"
 #include "gameicon.h"
 #include "gamewindow.h"
@@ -172,9 +173,13 @@ private slots:
         QCOMPARE(label->parentWidget(), Form().centralWidget());
         QCOMPARE(label->geometry(), geometry);
         QCOMPARE(label->text(), text);
-        QCOMPARE(label->font().family(),
+        // The platform's faces for the window, the Liberation face last wherever it is; on Linux that
+        // face alone.
+        QCOMPARE(label->font().families(), face == Face::Sans ? SansFamilies() : SerifFamilies());
+        QCOMPARE(label->font().families().last(),
                  face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
-        QCOMPARE(QFontInfo(label->font()).family(), label->font().family());
+        QVERIFY2(label->font().families().contains(QFontInfo(label->font()).family()),
+                 qPrintable(QFontInfo(label->font()).family()));
         QCOMPARE(label->font().pixelSize(), pixelSize);
         QCOMPARE(label->font().bold(), bold);
         QVERIFY(!label->font().italic());

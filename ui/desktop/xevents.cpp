@@ -98,10 +98,4 @@ std::uint32_t Mark()
     return c ? xcb_no_operation(c).sequence : 0;
 }
 
-bool Since(std::uint32_t sequence, std::uint32_t mark)
-{
-    // Sequence numbers wrap around; the difference does not.
-    return static_cast<std::int32_t>(sequence - mark) > 0;
-}
-
 } // namespace yamanero::x

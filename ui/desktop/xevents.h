@@ -41,6 +41,10 @@ News Read(const QByteArray& type, const void* message, WId window);
 std::uint32_t Mark();
 
 /// True for an event that came about after the server had every request sent after `mark`.
-bool Since(std::uint32_t sequence, std::uint32_t mark);
+inline bool Since(std::uint32_t sequence, std::uint32_t mark)
+{
+    // Sequence numbers wrap around; the difference does not.
+    return static_cast<std::int32_t>(sequence - mark) > 0;
+}
 
 } // namespace yamanero::x

@@ -3,15 +3,18 @@
 
 #include "fonts.h"
 
+#include "faces.h"
+
 #include <cmath>
 
 namespace yamanero {
 
 namespace {
 
-QFont MakeFont(const QString& family, QFont::StyleHint hint, double points, bool bold)
+QFont MakeFont(const QStringList& families, QFont::StyleHint hint, double points, bool bold)
 {
-    QFont font(family);
+    QFont font(families.first());
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
@@ -24,12 +27,12 @@ QFont MakeFont(const QString& family, QFont::StyleHint hint, double points, bool
 
 QFont SansFont(double points, bool bold)
 {
-    return MakeFont(QStringLiteral("Liberation Sans"), QFont::SansSerif, points, bold);
+    return MakeFont(SansFamilies(), QFont::SansSerif, points, bold);
 }
 
 QFont SerifFont(double points, bool bold)
 {
-    return MakeFont(QStringLiteral("Liberation Serif"), QFont::Serif, points, bold);
+    return MakeFont(SerifFamilies(), QFont::Serif, points, bold);
 }
 
 } // namespace yamanero
