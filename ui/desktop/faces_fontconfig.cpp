@@ -18,6 +18,8 @@ QStringList SerifFamilies()
     return {QStringLiteral("Liberation Serif")};
 }
 
-void ProvideFaces() {}
+void ProvideFaces()
+{
+}
 
 } // namespace yamanero
