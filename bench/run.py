@@ -154,14 +154,20 @@ def probe(xprobe, program, env, log, options=None):
     """One run of the program under the probe, with its own options unless others are given."""
     options = program.options if options is None else options
     command = [xprobe, "--name-length", str(NAME_LENGTH)] + options + ["--", program.path]
+    failures = []
     for attempt in range(RETRIES + 1):
-        result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=log, text=True, timeout=180)
+        result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                timeout=180)
+        log.write(result.stderr)
         if result.returncode == 0:
             break
-        log.write("%s: the probe failed (exit %d), attempt %d\n" % (program.path, result.returncode, attempt + 1))
+        # The probe's last word is what went wrong; the next run's log would no longer hold it.
+        said = (result.stderr.strip().splitlines() or ["(nothing)"])[-1]
+        failures.append("attempt %d, exit %d: %s" % (attempt + 1, result.returncode, said))
+        log.write("%s: the probe failed, %s\n" % (program.path, failures[-1]))
         log.flush()
     else:
-        sys.exit("%s: the probe failed (exit %d); see %s" % (program.path, result.returncode, log.name))
+        sys.exit("%s: the probe failed:\n  %s\n(see %s)" % (program.path, "\n  ".join(failures), log.name))
     figures = {}
     for line in result.stdout.splitlines():
         key, value = line.split()
