@@ -96,10 +96,10 @@ deps:
 # The start-up, memory and interaction benchmark against two floors of plain Qt programs, from
 # outside, in its own Xvfb (on BENCH_DISPLAY, or the first free display), each figure judged met,
 # missed or too close to call:
-# make bench [RUNS=21] [START_RUNS=60] [COLD_RUNS=30] [BENCH_DISPLAY=N] [BUILD_DIR=build]
+# make bench [RUNS=21] [START_RUNS=60] [COLD_RUNS=100] [BENCH_DISPLAY=N] [BUILD_DIR=build]
 RUNS ?= 21
 START_RUNS ?= 60
-COLD_RUNS ?= 30
+COLD_RUNS ?= 100
 BENCH_DISPLAY ?=
 bench: build
 	@sh scripts/install-deps.sh build xvfb python3

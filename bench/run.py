@@ -34,7 +34,7 @@ is judged on, up to twice the planned rounds, looked at again on a fixed plan of
 after the last look is it "too close to call". How the looks keep the error at 5 % is told where
 LOOKS is set.
 
-    python3 bench/run.py [--build-dir build] [--runs 21] [--start-runs 60] [--cold-runs 30] [--display N]
+    python3 bench/run.py [--build-dir build] [--runs 21] [--start-runs 60] [--cold-runs 100] [--display N]
 """
 
 import argparse
@@ -61,7 +61,7 @@ MAX_SOAK_GROWTH_MIB = 1.0
 NAME_LENGTH = 10000
 DEFAULT_RUNS = 21
 DEFAULT_START_RUNS = 60
-DEFAULT_COLD_RUNS = 30
+DEFAULT_COLD_RUNS = 100
 # A short round's programs go as soon as their window has been drawn.
 SHORT = ["--settle", "0", "--idle", "0"]
 
