@@ -156,13 +156,18 @@ def probe(xprobe, program, env, log, options=None):
     command = [xprobe, "--name-length", str(NAME_LENGTH)] + options + ["--", program.path]
     failures = []
     for attempt in range(RETRIES + 1):
-        result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                timeout=180)
-        log.write(result.stderr)
+        # What the probe and the program say goes to a file, not a pipe: a program that outlived
+        # its probe would hold a pipe open.
+        with tempfile.TemporaryFile("w+") as said_file:
+            result = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=said_file, text=True,
+                                    timeout=180)
+            said_file.seek(0)
+            said = said_file.read()
+        log.write(said)
         if result.returncode == 0:
             break
         # The probe's last word is what went wrong; the next run's log would no longer hold it.
-        said = (result.stderr.strip().splitlines() or ["(nothing)"])[-1]
+        said = (said.strip().splitlines() or ["(nothing)"])[-1]
         failures.append("attempt %d, exit %d: %s" % (attempt + 1, result.returncode, said))
         log.write("%s: the probe failed, %s\n" % (program.path, failures[-1]))
         log.flush()

@@ -101,9 +101,16 @@ double Now()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// The program under the probe, once started: a probe that gives up takes it along.
+pid_t g_program = 0;
+
 [[noreturn]] void Fail(const std::string& what)
 {
     std::fprintf(stderr, "yamanero-xprobe: %s\n", what.c_str());
+    if (g_program > 0) {
+        kill(-g_program, SIGKILL);
+        waitpid(g_program, nullptr, 0);
+    }
     std::exit(2);
 }
 
@@ -999,6 +1006,7 @@ int main(int argc, char** argv)
 
     const double started = Now();
     const pid_t pid = Launch(options.command);
+    g_program = pid;
     const Display::Mapped dialog = display.WaitForMap("the nickname dialog");
     Print("dialog_mapped_s", dialog.at - started);
     Print("read_kib_at_dialog", ReadFromDiskKib(pid));
