@@ -421,9 +421,10 @@ def main():
 
     started = time.monotonic()
     workdir = tempfile.mkdtemp(prefix="yamanero-bench-")
-    # Every run's figures, and what any program said, are kept here after the run.
-    log_path = os.path.join(tempfile.gettempdir(), "yamanero-bench-programs.log")
     xvfb, display = start_xvfb(workdir, args.display)
+    # Every run's figures, and what any program said, are kept here after the run, one file a
+    # display, so that two benches on one machine keep their own.
+    log_path = os.path.join(tempfile.gettempdir(), "yamanero-bench-programs-%s.log" % display.lstrip(":"))
     log = open(log_path, "w")
     env = program_environment(display, workdir)
     rounds = Rounds(xprobe, programs, env, log, workdir)
