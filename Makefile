@@ -127,13 +127,17 @@ deps:
 	@sh scripts/install-deps.sh test
 
 # The start-up, memory and interaction benchmark against two floors of plain Qt programs, from
-# outside, in its own Xvfb, each figure judged met, missed or too close to call:
-# make bench [RUNS=21] [START_RUNS=60] [BUILD_DIR=build]
+# outside, in its own Xvfb (on BENCH_DISPLAY, or the first free display), each figure judged met,
+# missed or too close to call:
+# make bench [RUNS=21] [START_RUNS=60] [COLD_RUNS=100] [BENCH_DISPLAY=N] [BUILD_DIR=build]
 RUNS ?= 21
 START_RUNS ?= 60
+COLD_RUNS ?= 100
+BENCH_DISPLAY ?=
 bench: build
 	@sh scripts/install-deps.sh build xvfb python3
-	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS) --start-runs $(START_RUNS)
+	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS) --start-runs $(START_RUNS) \
+		--cold-runs $(COLD_RUNS) $(if $(BENCH_DISPLAY),--display $(BENCH_DISPLAY))
 
 # Every build folder these targets make; test-debian and windows keep their systems under
 # DEBIAN_WORK and WINDOWS_WORK.

@@ -9,7 +9,7 @@
 // clipboard this probe owns.
 //
 //   yamanero-xprobe [--name-length N] [--settle S] [--idle S] [--play] [--verbose] [--hold S]
-//                   [--freeze-after-paint S] -- PROGRAM [ARGS...]
+//                   [--freeze-after-paint S] [--maps FILE] -- PROGRAM [ARGS...]
 //
 // --play plays one game as a player who does not know the bank: once the question waits it calls
 // the friend, takes fifty-fifty and asks the audience, clicks the used phone marker, then answers
@@ -24,6 +24,9 @@
 // --freeze-after-paint stops the program (SIGSTOP) that long after the window's first paint and
 // keeps it stopped for --hold seconds, so that a picture of the screen taken then shows the window
 // exactly as it first appeared, before any tick of its timer.
+//
+// --maps writes the files the program has mapped at its first paint to FILE, one path a line: the
+// files a cold start has to read from the disk, which the bench takes out of the page cache.
 //
 // Prints one "key value" line per figure (seconds, KiB, switches per second) on standard output.
 
@@ -98,9 +101,16 @@ double Now()
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
+// The program under the probe, once started: a probe that gives up takes it along.
+pid_t g_program = 0;
+
 [[noreturn]] void Fail(const std::string& what)
 {
     std::fprintf(stderr, "yamanero-xprobe: %s\n", what.c_str());
+    if (g_program > 0) {
+        kill(-g_program, SIGKILL);
+        waitpid(g_program, nullptr, 0);
+    }
     std::exit(2);
 }
 
@@ -112,6 +122,7 @@ struct Options {
     bool verbose = false; // every map and drawing, on standard error
     double hold = 0; // how long the program is left running at the end, to be looked at
     double freezeAfterPaint = -1; // when set: stop the program this long after the first paint, for --hold
+    const char* maps = nullptr; // where the files mapped at the first paint go
     std::vector<char*> command;
 };
 
@@ -143,6 +154,8 @@ Options ParseOptions(int argc, char** argv)
             options.hold = std::atof(value());
         else if (arg == "--freeze-after-paint")
             options.freezeAfterPaint = std::atof(value());
+        else if (arg == "--maps")
+            options.maps = value();
         else
             Fail("unknown option " + arg);
     }
@@ -182,6 +195,54 @@ long ProcStatusField(pid_t pid, const std::string& task, const char* field)
     }
     std::fclose(file);
     return value;
+}
+
+// What the process has read from the disk so far (the page cache's misses, mapped files' faults
+// among them), in KiB, from /proc/PID/io.
+double ReadFromDiskKib(pid_t pid)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/io";
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return -1;
+    char line[256];
+    double kib = -1;
+    while (std::fgets(line, sizeof line, file))
+        if (std::strncmp(line, "read_bytes:", 11) == 0)
+            kib = double(std::atoll(line + 11)) / 1024.0;
+    std::fclose(file);
+    return kib;
+}
+
+// The files the process has mapped now, each once, from /proc/PID/maps.
+void WriteMappedFiles(pid_t pid, const char* to)
+{
+    const std::string path = "/proc/" + std::to_string(pid) + "/maps";
+    FILE* maps = std::fopen(path.c_str(), "r");
+    if (!maps)
+        Fail("cannot read " + path);
+    std::vector<std::string> files;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        const char* name = std::strchr(line, '/');
+        if (!name)
+            continue;
+        std::string file(name);
+        while (!file.empty() && file.back() == '\n')
+            file.pop_back();
+        // Devices and removed files have no pages in the cache to take out.
+        if (file.rfind("/dev/", 0) == 0 || file.find(" (deleted)") != std::string::npos)
+            continue;
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    }
+    std::fclose(maps);
+    FILE* out = std::fopen(to, "w");
+    if (!out)
+        Fail(std::string("cannot write ") + to);
+    for (const std::string& file : files)
+        std::fprintf(out, "%s\n", file.c_str());
+    std::fclose(out);
 }
 
 // Voluntary and involuntary switches of every thread of the process.
@@ -945,8 +1006,10 @@ int main(int argc, char** argv)
 
     const double started = Now();
     const pid_t pid = Launch(options.command);
+    g_program = pid;
     const Display::Mapped dialog = display.WaitForMap("the nickname dialog");
     Print("dialog_mapped_s", dialog.at - started);
+    Print("read_kib_at_dialog", ReadFromDiskKib(pid));
 
     // A player reads the prompt before typing: let the dialog settle, then paste the name.
     display.Focus(dialog.window);
@@ -971,6 +1034,9 @@ int main(int argc, char** argv)
     // Threads that the program has once its window is drawn: any of Qt's pool that the first paint
     // started are among them.
     Print("threads_at_first_paint", double(ProcStatusField(pid, "", "Threads")));
+    Print("read_kib_at_first_paint", ReadFromDiskKib(pid));
+    if (options.maps)
+        WriteMappedFiles(pid, options.maps);
     if (options.freezeAfterPaint >= 0) {
         display.RunUntilTime(painted + options.freezeAfterPaint);
         kill(pid, SIGSTOP);
