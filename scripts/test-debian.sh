@@ -64,15 +64,7 @@ head=$(git -C "$top" rev-parse HEAD)
 [ -z "$(git -C "$top" status --porcelain --untracked-files=no)" ] \
     || echo "test-debian.sh: note: uncommitted changes are not tested, only HEAD ($head)"
 
-# The first Debian archive (not the security one) in this machine's apt sources, one-line or
-# deb822 style.
-mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
-    /^[ \t]*deb[ \t]/ { uri = ""; for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { uri = $i; suite = $(i + 1); break }
-                        if (uri != "" && suite !~ /security/) { print uri; exit } next }
-    /^URIs:/ { uris = $2 } /^Suites:/ { suites = $0 }
-    /^[ \t]*$/ { if (uris != "" && suites !~ /security/) { print uris; exit } uris = ""; suites = "" }
-    END { if (uris != "" && suites !~ /security/) print uris }' | head -n 1)
-[ -n "$mirror" ] || { echo "test-debian.sh: no Debian mirror in /etc/apt/sources*" >&2; exit 1; }
+mirror=$(sh "$top/scripts/mirror.sh")
 host_arch=$(dpkg --print-architecture)
 
 # emulated ARCH: whether this machine runs ARCH's programs only through an emulator (i386 runs on
