@@ -58,10 +58,11 @@ test: deps build
 	ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) -L threads
 
 # The committed HEAD built and checked by Debian's own tools on each release
-# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
+# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests, and piuparts'
+# install, purge and upgrade from the previous version (scripts/piuparts.sh, as root).
 DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
-	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test
+	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test piuparts
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(if $(DEBIAN_JOBS),--jobs $(DEBIAN_JOBS)) $(DEBIAN_RELEASES)
 
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
