@@ -20,7 +20,7 @@ DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package smoke clean bench screenshot test-debian
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian reprotest
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -64,6 +64,14 @@ DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
 	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test piuparts
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(if $(DEBIAN_JOBS),--jobs $(DEBIAN_JOBS)) $(DEBIAN_RELEASES)
+
+# reprotest's two builds of the committed HEAD's source package, the second varied in every way
+# it knows, in a clean system of each release, with diffoscope on any difference
+# (packaging/reprotest.sh, as root; its folders in DEBIAN_WORK/reprotest).
+REPROTEST_RELEASES ?= bookworm trixie
+reprotest:
+	@sh scripts/install-deps.sh only dpkg-dev git mmdebstrap
+	sh packaging/reprotest.sh --work $(DEBIAN_WORK) $(REPROTEST_RELEASES)
 
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
 # the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the
