@@ -12,8 +12,9 @@
 # Build-Depends under nocheck (the packages are compared, the suite is make test's), reprotest,
 # and what its variations need; reprotest runs in it with its null server, and the two builds'
 # packages, diffoscope's report and the log are kept in DIR/reprotest/RELEASE (default DIR
-# /var/tmp/yamanero-debian). reprotest has no unshare server, and in an unshare system FUSE
-# (fileordering) and a second user (user_group) do not work: this script needs real root.
+# /var/tmp/yamanero-debian). reprotest has no unshare server, and an unshare system's root is not
+# the machine's: it cannot open a /dev/fuse that only root may (fileordering mounts disorderfs),
+# so this script makes the systems as real root.
 #
 # The variations, all of reprotest's: environment, build_path, kernel (linux64 --uname-2.6),
 # aslr, num_cpus (one CPU against all), time (faketime, 398 days ahead), user_group (the
