@@ -44,6 +44,7 @@ build_previous() {
     # with debian/ is to be built by dpkg-buildpackage, which this does not do yet.
     [ ! -d "$previous.new/source/debian" ] \
         || { echo "version $previous_version has debian/: build it with dpkg-buildpackage" >&2; return 1; }
+    # shellcheck disable=SC2016
     build='cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DYAMANERO_BUILD_TESTS=OFF -DYAMANERO_BUILD_ASSETGEN=OFF
            cmake --build build -j "$(nproc)" && (cd build && cpack -G DEB) && mv build/*.deb /build/out/'
     # shellcheck disable=SC2016
