@@ -25,7 +25,8 @@ DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package smoke clean bench screenshot test-debian clang lint windows test-windows
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian reprotest clang lint windows \
+	test-windows
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
 # configured, only the game is built.
@@ -79,10 +80,11 @@ lint:
 	sh scripts/lint.sh $(CLANG_DIR) $(JOBS)
 
 # The committed HEAD built and checked by Debian's own tools on each release
-# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests.
+# (scripts/test-debian.sh): sbuild in a clean system, lintian, the autopkgtests, and piuparts'
+# install, purge and upgrade from the previous version (scripts/piuparts.sh, as root).
 DEBIAN_RELEASES ?= bookworm:nocheck trixie:ci sid:ci
 test-debian:
-	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test
+	@sh scripts/install-deps.sh only dpkg-dev git sbuild mmdebstrap autopkgtest uidmap arch-test piuparts
 	sh scripts/test-debian.sh --work $(DEBIAN_WORK) $(if $(DEBIAN_JOBS),--jobs $(DEBIAN_JOBS)) $(DEBIAN_RELEASES)
 
 # The game for 64-bit Windows (scripts/windows.sh): built in a clean Debian 13 system with MinGW-w64
@@ -96,6 +98,14 @@ windows:
 test-windows:
 	@sh scripts/install-deps.sh only mmdebstrap uidmap
 	sh scripts/windows.sh --work $(WINDOWS_WORK) --jobs $(JOBS) test
+
+# reprotest's two builds of the committed HEAD's source package, the second varied in every way
+# it knows, in a clean system of each release, with diffoscope on any difference
+# (packaging/reprotest.sh, as root; its folders in DEBIAN_WORK/reprotest).
+REPROTEST_RELEASES ?= bookworm trixie
+reprotest:
+	@sh scripts/install-deps.sh only dpkg-dev git mmdebstrap
+	sh packaging/reprotest.sh --work $(DEBIAN_WORK) $(REPROTEST_RELEASES)
 
 # The Debian package, built by dpkg-buildpackage (unsigned, without running the tests) in a copy of
 # the source under BUILD_DIR, since it writes its files beside the tree it builds. The .deb, the

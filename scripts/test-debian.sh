@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make test-debian: the committed HEAD built and checked by Debian's own tools on each release
 # asked, in a clean system of it: sbuild (unshare mode) builds the package from its source
-# package, lintian checks both, and autopkgtest (autopkgtest-virt-unshare) runs the tests of
-# debian/tests/control on the installed package.
+# package, lintian checks both, autopkgtest (autopkgtest-virt-unshare) runs the tests of
+# debian/tests/control on the installed package, and on this machine's architecture piuparts
+# installs, purges and upgrades it (scripts/piuparts.sh, as root).
 #
 #   test-debian.sh [--work DIR] [--jobs N] RELEASE[:PROFILE][@ARCH]...
 #
@@ -66,9 +67,7 @@ head=$(git -C "$top" rev-parse HEAD)
 [ -z "$(git -C "$top" status --porcelain --untracked-files=no)" ] \
     || echo "test-debian.sh: note: uncommitted changes are not tested, only HEAD ($head)"
 
-. "$top/scripts/mirror.sh"
-mirror=$(debian_mirror)
-[ -n "$mirror" ] || { echo "test-debian.sh: no Debian mirror in /etc/apt/sources*" >&2; exit 1; }
+mirror=$(sh "$top/scripts/mirror.sh")
 host_arch=$(dpkg --print-architecture)
 
 # emulated ARCH: whether this machine runs ARCH's programs only through an emulator (i386 runs on
@@ -291,6 +290,13 @@ test_release() {
         # 2: at least one test was skipped, and none failed.
         [ "$tested" -eq 0 ] || [ "$tested" -eq 2 ] || failed=1
         summary="$summary; autopkgtest ($((test_time / 60))m$((test_time % 60))s): $(tr -s ' ' <"$out/autopkgtest.summary" 2>/dev/null | paste -sd, - | sed 's/,/, /g')"
+        # Then piuparts on this machine's architecture: install, purge, and the upgrade from the
+        # previous version (scripts/piuparts.sh).
+        if [ -z "$foreign" ]; then
+            echo "== piuparts" >>"$log"
+            summary="$summary; $(sh "$top/scripts/piuparts.sh" "$work" "$mirror" "$release" \
+                "$(ls "$out"/yamanero_*_"$arch".deb)" "$out/piuparts.log")" || failed=1
+        fi
     fi
     t=$(( $(date +%s) - started ))
     echo "$name${versions:+ [$versions]}: $( [ $failed -eq 0 ] && echo passed || echo FAILED ) in $((t / 60))m$((t % 60))s; $summary$( [ $failed -eq 0 ] || echo "; logs in $out")"

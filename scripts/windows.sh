@@ -24,7 +24,6 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/usage.sh"
-. "$top/scripts/mirror.sh"
 work=/var/tmp/yamanero-windows
 jobs=$(nproc)
 while [ $# -gt 0 ]; do
@@ -37,8 +36,7 @@ done
 [ $# -eq 1 ] || usage
 case "$1" in build|test) what=$1 ;; *) usage ;; esac
 
-mirror=$(debian_mirror)
-[ -n "$mirror" ] || { echo "windows.sh: no Debian mirror in /etc/apt/sources*" >&2; exit 1; }
+mirror=$(sh "$top/scripts/mirror.sh")
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 started=$(date +%s)
