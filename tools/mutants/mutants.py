@@ -17,7 +17,10 @@ survived when the whole suite passes. A survivor listed in tools/mutants/accepte
 nobody could notice, with the reason) is counted as accepted; any other survivor makes the run
 fail.
 
-    mutants.py --build-dir build [--since COMMIT] [--minutes N] [--workers N] [--jobs N]
+Every verdict is written down as it comes (verdicts.jsonl in the work folder), so that a run cut
+short goes on where it stopped with --resume: a mutant of a file changed since is made again.
+
+    mutants.py --build-dir build [--since COMMIT] [--minutes N] [--workers N] [--jobs N] [--resume]
 """
 
 import argparse
@@ -31,6 +34,8 @@ import sys
 import threading
 import time
 from dataclasses import dataclass, field
+
+import hashlib
 
 import clang.cindex as ci
 
@@ -49,6 +54,7 @@ class Mutant:
     end: int
     text: bytes  # what replaces it
     change: str  # what a reader is told, without the line number
+    version: str = ""  # the digest of the file it changes, as it was read
     verdict: str = ""  # killed, did not build, survived, accepted, not run
     detail: str = ""  # the failing test, or the compiler's first error
     seconds: float = 0.0
@@ -245,6 +251,7 @@ def find_mutants(build_dir, files):
             sys.exit(f"{relative}: libclang cannot read it: {errors[0]}")
         with open(path, "rb") as source:
             finder = Finder(os.path.realpath(path), relative, source.read(), unit)
+        version = hashlib.sha256(finder.source).hexdigest()
         for cursor in unit.cursor.get_children():
             finder.visit(cursor)
         seen = set()
@@ -252,6 +259,7 @@ def find_mutants(build_dir, files):
             key = (mutant.start, mutant.end, mutant.text)
             if key not in seen:
                 seen.add(key)
+                mutant.version = version
                 mutants.append(mutant)
     return mutants
 
@@ -352,6 +360,13 @@ class Slot:
         return run(["cmake", "--build", self.build, "-j", str(self.jobs)], timeout=SUITE_TIMEOUT)
 
     def test(self):
+        # Without the timings of the last run ctest starts the tests in the order they are
+        # defined, the quick logic tests first, which kill most mutants of the game within a
+        # second; by the timings it would start the longest window tests first and wait for them.
+        try:
+            os.remove(os.path.join(self.build, "Testing", "Temporary", "CTestCostData.txt"))
+        except FileNotFoundError:
+            pass
         return run(["ctest", "--test-dir", self.build, "-j", str(self.jobs), "-LE", "packaging",
                     "--stop-on-failure", "--output-on-failure", "--timeout", "300"], timeout=SUITE_TIMEOUT)
 
@@ -383,10 +398,26 @@ class Slot:
         mutant.seconds = time.monotonic() - began
 
 
-def judge_all(mutants, slots, deadline):
+def journal_key(mutant):
+    return (mutant.path, mutant.line, mutant.change, mutant.version)
+
+
+def read_journal(journal):
+    """The verdicts an earlier run wrote down, by mutant."""
+    verdicts = {}
+    if os.path.exists(journal):
+        with open(journal, encoding="utf-8") as lines:
+            for text in lines:
+                entry = json.loads(text)
+                verdicts[tuple(entry["key"])] = entry
+    return verdicts
+
+
+def judge_all(mutants, slots, deadline, journal):
     pending = list(mutants)
     lock = threading.Lock()
     done = [0]
+    written = open(journal, "a", encoding="utf-8")
 
     def work(slot):
         while True:
@@ -396,17 +427,23 @@ def judge_all(mutants, slots, deadline):
                 mutant = pending.pop(0)
             slot.judge(mutant)
             with lock:
+                written.write(json.dumps({"key": journal_key(mutant), "verdict": mutant.verdict,
+                                          "detail": mutant.detail, "seconds": mutant.seconds})
+                              + "\n")
+                written.flush()
                 done[0] += 1
                 if mutant.verdict == "survived":
                     print(f"[{done[0]}/{len(mutants)}] survived: {mutant.where()}", flush=True)
                 else:
-                    print(f"[{done[0]}/{len(mutants)}] {mutant.verdict}: {mutant.where()}"
+                    print(f"[{done[0]}/{len(mutants)}, {mutant.seconds:.0f} s] {mutant.verdict}: "
+                          f"{mutant.where()}"
                           f"{' -- ' + mutant.detail if mutant.detail else ''}",
                           file=sys.stderr, flush=True)
 
     with concurrent.futures.ThreadPoolExecutor(len(slots)) as pool:
         for future in [pool.submit(work, slot) for slot in slots]:
             future.result()
+    written.close()
     for mutant in pending:
         mutant.verdict = "not run"
 
@@ -466,6 +503,8 @@ def main():
                         help="mutants built and tested at once")
     parser.add_argument("--jobs", type=int, default=2, help="the -j of each build and suite")
     parser.add_argument("--files", nargs="*", help="only these files (paths from the top)")
+    parser.add_argument("--resume", action="store_true",
+                        help="take the verdicts the last run wrote down, judge only the rest")
     arguments = parser.parse_args()
     began = time.monotonic()
     build_dir = os.path.realpath(arguments.build_dir)
@@ -496,8 +535,22 @@ def main():
     print(f"{len(slots)} worktrees ready under {work} after "
           f"{(time.monotonic() - began) / 60:.1f} min", flush=True)
 
+    journal = os.path.join(work, "verdicts.jsonl")
+    earlier = read_journal(journal) if arguments.resume else {}
+    if not arguments.resume and os.path.exists(journal):
+        os.remove(journal)
+    fresh = []
+    for mutant in mutants:
+        entry = earlier.get(journal_key(mutant))
+        if entry:
+            mutant.verdict, mutant.detail, mutant.seconds = \
+                entry["verdict"], entry["detail"], entry["seconds"]
+        else:
+            fresh.append(mutant)
+    if earlier:
+        print(f"{len(mutants) - len(fresh)} verdicts taken from the last run", flush=True)
     deadline = began + arguments.minutes * 60 if arguments.minutes else None
-    judge_all(mutants, slots, deadline)
+    judge_all(fresh, slots, deadline, journal)
     whole_run = not arguments.since and not arguments.files
     survivors = report(mutants, accepted, whole_run and not deadline,
                        os.path.join(work, "last-run.json"))
