@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -590,6 +591,108 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
         QCOMPARE(copyFromTheMenu(), text.mid(from, to - from));
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        box.accept();
+    }
+
+    // A screen reader selects in the box's text as a mouse would: the text shows the selection
+    // and Ctrl+C copies it; ranges past the ends stop at them, a second selection (the text has
+    // only one) and a second index change nothing.
+    void aScreenReaderSelectsInTheTextAsTheMouseDoes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("set: a word") << "set" << 0 << 4 << QStringLiteral("Tama") << 4;
+        QTest::newRow("set: past both ends") << "set" << -3 << 99 << QStringLiteral("Tama!") << 5;
+        QTest::newRow("set: backwards past the start") << "set" << 3 << -2 << QStringLiteral("Tam") << 0;
+        QTest::newRow("add: the middle") << "add" << 1 << 3 << QStringLiteral("am") << 3;
+        QTest::newRow("set a second selection") << "set 1" << 0 << 4 << QStringLiteral("ma") << 4;
+        QTest::newRow("remove it") << "remove" << 0 << 0 << QString() << 4;
+        QTest::newRow("remove a second one") << "remove 1" << 0 << 0 << QStringLiteral("ma") << 4;
+        QTest::newRow("move the cursor") << "cursor" << 1 << 1 << QString() << 1;
+    }
+    void aScreenReaderSelectsInTheTextAsTheMouseDoes()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, selected);
+        QFETCH(int, cursor);
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        auto* view = box.findChild<MessageText*>();
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(text);
+        // Before each row "ma" is selected, from the cursor at 4 back to 2.
+        QTextCursor before = view->textCursor();
+        before.setPosition(2);
+        before.setPosition(4, QTextCursor::KeepAnchor);
+        view->setTextCursor(before);
+
+        if (how == QLatin1String("set"))
+            text->setSelection(0, start, end);
+        else if (how == QLatin1String("set 1"))
+            text->setSelection(1, start, end);
+        else if (how == QLatin1String("add"))
+            text->addSelection(start, end);
+        else if (how == QLatin1String("remove"))
+            text->removeSelection(0);
+        else if (how == QLatin1String("remove 1"))
+            text->removeSelection(1);
+        else
+            text->setCursorPosition(start);
+
+        QCOMPARE(view->textCursor().selectedText(), selected);
+        QCOMPARE(text->cursorPosition(), cursor);
+        QCOMPARE(text->selectionCount(), selected.isEmpty() ? 0 : 1);
+        int from = -1, to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->text(from, to), selected);
+        if (selected.isEmpty())
+            QCOMPARE(std::pair(from, to), std::pair(0, 0));
+        // There is only the one selection.
+        text->selection(1, &from, &to);
+        QCOMPARE(std::pair(from, to), std::pair(0, 0));
+    }
+
+    // A screen reader (and a magnifier following it) finds each character where it is drawn,
+    // side by side along its line, and the character under a point of the text; a range it asks
+    // to see is selected and scrolled into view.
+    void aScreenReaderFindsEachCharacterWhereItIsDrawn()
+    {
+        QString lines;
+        for (int line = 1; line <= 120; ++line)
+            lines += QStringLiteral("Linya %1 ng mahabang sagot\n").arg(line);
+        const QString text = QStringLiteral("Tama!\n") + lines.trimmed();
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(read);
+
+        const QRect first = read->characterRect(0);
+        QCOMPARE(read->characterRect(-5), first);
+        for (int i = 0; i < 5; ++i) {
+            const QRect here = read->characterRect(i), next = read->characterRect(i + 1);
+            QVERIFY2(here.width() > 1 && here.top() == first.top(), qPrintable(QString::number(i)));
+            if (i < 4)
+                QCOMPARE(here.right() + 1, next.left());
+            QCOMPARE(read->offsetAtPoint(here.center()), i);
+        }
+        QCOMPARE(read->offsetAtPoint(box.mapToGlobal(QPoint(-50, -50))), -1);
+        int start = -1, end = -1;
+        QCOMPARE(read->attributes(3, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+
+        QScrollBar* bar = view->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        const int last = text.lastIndexOf(QStringLiteral("Linya"));
+        read->scrollToSubstring(last, last + 5);
+        QCOMPARE(view->textCursor().selectedText(), QStringLiteral("Linya"));
+        QVERIFY(bar->value() > 0);
         box.accept();
     }
 
