@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -592,6 +593,56 @@ private slots:
         QCOMPARE(copyFromTheMenu(), text.mid(from, to - from));
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
         box.accept();
+    }
+
+    // A box is placed over its window before it is shown, so that the desktop maps it there at
+    // once rather than somewhere else first; the frame it ends up with centres it again later.
+    void aBoxIsOverItsWindowBeforeItIsShown()
+    {
+        QWidget window;
+        window.setGeometry(300, 200, 420, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        MessageDialog box(&window, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        QVERIFY(!box.isVisible());
+        const QPoint off = box.geometry().center() - window.frameGeometry().center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    }
+
+    // The buttons sit where the style's own message box puts them: centred where it centres them.
+    void theButtonsAreCentredWhereTheStyleCentresThem_data()
+    {
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("a style that centres") << true;
+        QTest::newRow("a style that does not") << false;
+    }
+    void theButtonsAreCentredWhereTheStyleCentresThem()
+    {
+        QFETCH(bool, centred);
+        class Centring : public QProxyStyle {
+        public:
+            Centring(const QString& base, bool centre)
+                : QProxyStyle(base)
+                , centre_(centre)
+            {
+            }
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override
+            {
+                if (hint == SH_MessageBox_CenterButtons)
+                    return centre_;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+
+        private:
+            bool centre_;
+        };
+        const QString kept = QApplication::style()->name();
+        QApplication::setStyle(new Centring(kept, centred));
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        const bool centredHere = box.findChild<QDialogButtonBox*>()->centerButtons();
+        QApplication::setStyle(kept);
+        QCOMPARE(centredHere, centred);
     }
 
     // A screen reader selects in the box's text as a mouse would: the text shows the selection
