@@ -707,6 +707,28 @@ private slots:
         QCOMPARE(std::pair(from, to), std::pair(0, 0));
     }
 
+    // A text taller than the screen scrolls inside the box, and the keyboard reaches it: Tab from
+    // the button, then the arrow keys scroll it.
+    void aTextTooTallForTheScreenScrollsFromTheKeyboard()
+    {
+        QString text = QStringLiteral("Tama!");
+        for (int line = 1; line <= 120; ++line)
+            text += QStringLiteral("\nLinya %1").arg(line);
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QVERIFY(qobject_cast<QAbstractButton*>(box.focusWidget()));
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(box.focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
+        box.accept();
+    }
+
     // A screen reader (and a magnifier following it) finds each character where it is drawn,
     // side by side along its line, and the character under a point of the text; a range it asks
     // to see is selected and scrolled into view.
