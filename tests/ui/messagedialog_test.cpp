@@ -39,6 +39,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <cmath>
 
 using namespace yamanero;
 
@@ -548,6 +550,24 @@ private slots:
         box.accept();
     }
 
+    // What a drag or the middle click's selection carries off: the selection as plain text.
+    void aDraggedSelectionIsPlainText()
+    {
+        class Dragged : public MessageText {
+        public:
+            using MessageText::MessageText;
+            QMimeData* Carried() const { return createMimeDataFromSelection(); }
+        };
+        Dragged view(QStringLiteral("Tama!\n<b>Juan</b>"));
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(9, QTextCursor::KeepAnchor);
+        view.setTextCursor(cursor);
+        const std::unique_ptr<QMimeData> carried(view.Carried());
+        QCOMPARE(carried->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(carried->text(), QStringLiteral("ma!\n<b>"));
+    }
+
     // The text's context menu copies what Ctrl+C does, so it offers Copy with nothing selected too.
     void theContextMenusCopyCopiesWhatCtrlCCopies()
     {
@@ -707,12 +727,62 @@ private slots:
         QCOMPARE(std::pair(from, to), std::pair(0, 0));
     }
 
-    // A text taller than the screen scrolls inside the box, and the keyboard reaches it: Tab from
-    // the button, then the arrow keys scroll it.
-    void aTextTooTallForTheScreenScrollsFromTheKeyboard()
+    // The text lies on the box's own background, as a label's does, not on a text field's.
+    void theTextLiesOnTheBoxsBackground()
     {
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QVERIFY(box.palette().color(QPalette::Window) != box.palette().color(QPalette::Base));
+        const QImage shot = box.grab().toImage();
+        // Right of the short text, inside the view.
+        const QPoint blank = view->mapTo(&box, QPoint(view->width() - 2, view->height() / 2));
+        QCOMPARE(shot.pixelColor(blank * shot.devicePixelRatio()), box.palette().color(QPalette::Window));
+        // Beside the taller icon, the one line stands in the middle of its row.
+        const QWidget* icon = box.findChild<QLabel*>(QStringLiteral("messageIcon"));
+        QVERIFY(icon);
+        const int lineHeight = int(std::ceil(view->document()->size().height()));
+        QVERIFY(icon->height() > lineHeight);
+        QVERIFY2(qAbs(view->viewport()->height() - lineHeight) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(view->viewport()->height()).arg(lineHeight)));
+    }
+
+    // Under a theme whose text fields are light and windows dark, the text takes the window's
+    // text colour, as a label's does, and stays readable on the window's background.
+    void theTextTakesTheWindowsTextColourUnderADarkTheme()
+    {
+        const QPalette kept = QApplication::palette();
+        QPalette dark = kept;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, Qt::white);
+        dark.setColor(QPalette::Text, Qt::black);
+        QApplication::setPalette(dark);
+        QColor text;
+        {
+            MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information,
+                              QStringLiteral("Yamanero"));
+            text = box.findChild<MessageText*>()->palette().color(QPalette::Active, QPalette::Text);
+        }
+        QApplication::setPalette(kept);
+        QCOMPARE(text, QColor(Qt::white));
+    }
+
+    // The text takes the keyboard only when it scrolls: Tab from the button goes to a text taller
+    // than the screen, the arrow keys scroll it and Tab goes back; a text that fits is no stop.
+    void theTextTakesTheKeyboardOnlyWhenItScrolls_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a text that fits") << 3;
+        QTest::newRow("a text taller than the screen") << 120;
+    }
+    void theTextTakesTheKeyboardOnlyWhenItScrolls()
+    {
+        QFETCH(int, lines);
         QString text = QStringLiteral("Tama!");
-        for (int line = 1; line <= 120; ++line)
+        for (int line = 1; line <= lines; ++line)
             text += QStringLiteral("\nLinya %1").arg(line);
         MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
         box.setWindowModality(Qt::NonModal);
@@ -721,11 +791,18 @@ private slots:
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box, test::Bound()));
         auto* view = box.findChild<MessageText*>();
-        QVERIFY(qobject_cast<QAbstractButton*>(box.focusWidget()));
-        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(box.focusWidget(), view);
-        QTest::keyClick(view, Qt::Key_PageDown);
-        QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
+        QWidget* button = box.focusWidget();
+        QVERIFY(qobject_cast<QAbstractButton*>(button));
+        QTest::keyClick(button, Qt::Key_Tab);
+        if (lines < 100) {
+            QCOMPARE(box.focusWidget(), button);
+        } else {
+            QCOMPARE(box.focusWidget(), view);
+            QTest::keyClick(view, Qt::Key_PageDown);
+            QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
+            QTest::keyClick(view, Qt::Key_Tab);
+            QCOMPARE(box.focusWidget(), button);
+        }
         box.accept();
     }
 

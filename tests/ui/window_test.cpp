@@ -83,9 +83,9 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!Form().windowIcon().isNull());
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(16, 16)));
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(48, 48)));
+        // Drawn at every size title bars, task bars and switchers ask for, none scaled from another.
+        for (int size : {16, 24, 32, 48, 64, 128})
+            QVERIFY2(Form().windowIcon().availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         // Every window shares the one decoded copy of the icon rather than decoding its own.
         QCOMPARE(Form().windowIcon().cacheKey(), GameIcon().cacheKey());
     }
