@@ -18,7 +18,8 @@ nobody could notice, with the reason) is counted as accepted; any other survivor
 fail.
 
 Every verdict is written down as it comes (verdicts.jsonl in the work folder), so that a run cut
-short goes on where it stopped with --resume: a mutant of a file changed since is made again.
+short goes on where it stopped with --resume: a mutant of a file changed since is made again, and
+so is every survivor, which a test written since may kill.
 
     mutants.py --build-dir build [--since COMMIT] [--minutes N] [--workers N] [--jobs N] [--resume]
 """
@@ -504,7 +505,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=2, help="the -j of each build and suite")
     parser.add_argument("--files", nargs="*", help="only these files (paths from the top)")
     parser.add_argument("--resume", action="store_true",
-                        help="take the verdicts the last run wrote down, judge only the rest")
+                        help="keep the last run's verdicts but its survivors; judge the rest")
     arguments = parser.parse_args()
     began = time.monotonic()
     build_dir = os.path.realpath(arguments.build_dir)
@@ -542,7 +543,8 @@ def main():
     fresh = []
     for mutant in mutants:
         entry = earlier.get(journal_key(mutant))
-        if entry:
+        # A survivor is judged again: a test may have been written for it since.
+        if entry and entry["verdict"] != "survived":
             mutant.verdict, mutant.detail, mutant.seconds = \
                 entry["verdict"], entry["detail"], entry["seconds"]
         else:
