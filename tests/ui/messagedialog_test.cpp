@@ -629,6 +629,40 @@ private slots:
         QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
     }
 
+    // Over a window at an edge of the screen, or partly off it, the box moves in so that all of
+    // it stays on the screen.
+    void aBoxOverAWindowAtTheEdgeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("right") << QPoint(1, 0);
+        QTest::newRow("bottom") << QPoint(0, 1);
+        QTest::newRow("left") << QPoint(-1, 0);
+        QTest::newRow("top") << QPoint(0, -1);
+    }
+    void aBoxOverAWindowAtTheEdgeStaysOnTheScreen()
+    {
+        QFETCH(QPoint, from);
+        QWidget window;
+        window.resize(200, 120);
+        const QRect available = window.screen()->availableGeometry();
+        // The window's centre 20 pixels inside that edge.
+        const QPoint centre(available.center().x() + from.x() * (available.width() / 2 - 20),
+                            available.center().y() + from.y() * (available.height() / 2 - 20));
+        window.move(centre - QPoint(100, 60));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        MessageDialog box(&window, QStringLiteral("Is that your final answer?"), Buttons::YesNo, Icon::None,
+                          QStringLiteral("Yamanero"));
+        QVERIFY2(available.contains(box.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(box.x())
+                                                                  .arg(box.y())
+                                                                  .arg(box.width())
+                                                                  .arg(box.height())));
+        // Along the other axis it stays centred over the window.
+        const QPoint off = box.geometry().center() - window.frameGeometry().center();
+        QVERIFY(qAbs(from.x() ? off.y() : off.x()) <= 2);
+    }
+
     // The buttons sit where the style's own message box puts them: centred where it centres them.
     void theButtonsAreCentredWhereTheStyleCentresThem_data()
     {
