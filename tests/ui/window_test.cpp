@@ -6,6 +6,7 @@
 
 #include "accessiblefactory.h"
 #include "boxtexts.h"
+#include "dialogpresenter.h"
 #include "eventturns.h"
 #include "form1.h"
 #include "gameicon.h"
@@ -88,6 +89,22 @@ private slots:
             QVERIFY2(Form().windowIcon().availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         // Every window shares the one decoded copy of the icon rather than decoding its own.
         QCOMPARE(Form().windowIcon().cacheKey(), GameIcon().cacheKey());
+    }
+
+    // The clock outlives the window that ticks on it: the window's end stops it, and no tick
+    // reaches a window that is gone.
+    void theWindowsEndStopsTheClockItTicksOn()
+    {
+        DialogPresenter boxes;
+        test::HandClock clock;
+        {
+            test::AssembledWindow window(boxes, clock, nickname_);
+            window.form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window.form, test::Bound()));
+            QVERIFY(clock.IsRunning());
+        }
+        QVERIFY(!clock.IsRunning());
+        QCOMPARE(clock.Tick(), 0);
     }
 
     void windowOpensCentredOnTheScreen()
