@@ -173,6 +173,16 @@ private slots:
                                 << true << red << false << false;
     }
 
+    // The labels of the table above are all there is: three lifeline markers, no fourth.
+    void theWindowHoldsTheDesignedLabelsAndNoMore()
+    {
+        QStringList names;
+        for (const QLabel* label : Form().centralWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            names << label->objectName();
+        QCOMPARE(names.size(), 29);
+        QCOMPARE(names.filter(QRegularExpression(QStringLiteral("^lblCross_"))).size(), 3);
+    }
+
     void controlSitsAndLooksAsDesigned()
     {
         QFETCH(QString, name);
