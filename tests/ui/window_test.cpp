@@ -173,6 +173,26 @@ private slots:
                                 << true << red << false << false;
     }
 
+    // A rung shows its caption in its text colour on its fill.
+    void aRungShowsItsCaptionOnItsFill()
+    {
+        auto* rung = Control(QStringLiteral("lblLevel_14"));
+        const QImage shot = rung->grab().toImage();
+        const QRgb fill = rung->palette().color(QPalette::Window).rgba();
+        const QColor text = rung->palette().color(QPalette::WindowText);
+        QCOMPARE(shot.pixel(shot.width() - 1, 0), fill);
+        // Smoothed edges aside, the strokes of the letters come in the text's colour.
+        int inText = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor here = shot.pixelColor(x, y);
+                inText += qAbs(here.red() - text.red()) + qAbs(here.green() - text.green())
+                              + qAbs(here.blue() - text.blue())
+                          < 60;
+            }
+        QVERIFY2(inText > 10, qPrintable(QString::number(inText)));
+    }
+
     // The labels of the table above are all there is: three lifeline markers, no fourth.
     void theWindowHoldsTheDesignedLabelsAndNoMore()
     {
