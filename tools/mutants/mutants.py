@@ -19,7 +19,7 @@ fail.
 
 Every verdict is written down as it comes (verdicts.jsonl in the work folder), so that a run cut
 short goes on where it stopped with --resume: a mutant of a file changed since is made again, and
-so is every survivor, which a test written since may kill.
+so is every survivor not accepted, which a test written since may kill.
 
     mutants.py --build-dir build [--since COMMIT] [--minutes N] [--workers N] [--jobs N] [--resume]
 """
@@ -505,7 +505,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=2, help="the -j of each build and suite")
     parser.add_argument("--files", nargs="*", help="only these files (paths from the top)")
     parser.add_argument("--resume", action="store_true",
-                        help="keep the last run's verdicts but its survivors; judge the rest")
+                        help="keep the last run's verdicts but those of its survivors not accepted")
     arguments = parser.parse_args()
     began = time.monotonic()
     build_dir = os.path.realpath(arguments.build_dir)
@@ -543,8 +543,9 @@ def main():
     fresh = []
     for mutant in mutants:
         entry = earlier.get(journal_key(mutant))
-        # A survivor is judged again: a test may have been written for it since.
-        if entry and entry["verdict"] != "survived":
+        # A survivor is judged again, as a test may have been written for it since, unless it is
+        # accepted as one nobody could notice.
+        if entry and (entry["verdict"] != "survived" or (mutant.path, mutant.change) in accepted):
             mutant.verdict, mutant.detail, mutant.seconds = \
                 entry["verdict"], entry["detail"], entry["seconds"]
         else:
