@@ -337,7 +337,8 @@ class Slot:
     def prepare(self, commit, uncommitted):
         if not os.path.isdir(self.source):
             git("worktree", "add", "--detach", "--quiet", self.source, commit)
-        git("checkout", "--quiet", "--detach", commit, cwd=self.source)
+        # Forced: what an earlier run applied or left changed there is thrown away.
+        git("checkout", "--quiet", "--force", "--detach", commit, cwd=self.source)
         # reset --hard rewrites only the files that differ, so the build stays incremental.
         git("reset", "--quiet", "--hard", commit, cwd=self.source)
         if uncommitted:
