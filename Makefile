@@ -25,7 +25,7 @@ DEBIAN_JOBS ?=
 
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: play test check build deps package smoke clean bench screenshot test-debian reprotest clang lint windows \
+.PHONY: play test check build deps package smoke clean bench screenshot test-debian reprotest mutants clang lint windows \
 	test-windows
 
 # The game alone: a build folder made here holds no tests or benchmark; in one that make build
@@ -149,7 +149,25 @@ bench: build
 	python3 bench/run.py --build-dir $(BUILD_DIR) --runs $(RUNS) --start-runs $(START_RUNS) \
 		--cold-runs $(COLD_RUNS) $(if $(BENCH_DISPLAY),--display $(BENCH_DISPLAY))
 
+# The mutation check (tools/mutants/mutants.py): one small change at a time to game/, ui/ and app/,
+# each built and put through make check's suite in a scratch worktree under MUTANTS_DIR; it fails
+# on any change that no test sees and tools/mutants/accepted.txt does not explain.
+# make mutants [SINCE=COMMIT] [MUTANTS_MINUTES=N] [MUTANTS_WORKERS=N]
+# With SINCE only the lines changed since that commit, and no mutant is started after
+# MUTANTS_MINUTES (10 unless given; 0: no cap); without SINCE every line, with no cap.
+MUTANTS_DIR ?= $(BUILD_DIR)-mutants
+MUTANTS_MINUTES ?= $(if $(SINCE),10,0)
+MUTANTS_WORKERS ?=
+mutants: build
+	@sh scripts/install-deps.sh build python3-clang
+	@# Debian's interpreter, the one python3-clang's module is installed for.
+	/usr/bin/python3 tools/mutants/mutants.py --build-dir $(BUILD_DIR) --work $(MUTANTS_DIR) \
+		--minutes $(MUTANTS_MINUTES) $(if $(SINCE),--since $(SINCE)) \
+		$(if $(MUTANTS_WORKERS),--workers $(MUTANTS_WORKERS))
+
 # Every build folder these targets make; test-debian and windows keep their systems under
-# DEBIAN_WORK and WINDOWS_WORK.
+# DEBIAN_WORK and WINDOWS_WORK, the mutation check its worktrees under MUTANTS_DIR (git worktree
+# prune forgets them once removed).
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CLANG_DIR) build-windows
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(TSAN_DIR) $(CLANG_DIR) $(MUTANTS_DIR) build-windows
+	@git worktree prune 2>/dev/null || true

@@ -41,6 +41,21 @@ TEST(ClockRandom, ReseedingTwiceInARowGivesDifferentDraws)
     EXPECT_EQ(firsts.size(), 50u);
 }
 
+// Each run of the game and each new game draw from the clock, never from a fixed start: two
+// generators made one after the other, and a reseed after a fixed seed, do not replay its draws.
+TEST(ClockRandom, EveryGeneratorAndEveryReseedStartsFromTheClock)
+{
+    ClockRandom first, second;
+    EXPECT_NE(first.Rnd(), second.Rnd());
+
+    ClockRandom fixed;
+    fixed.Seed(12345);
+    const double replayed = fixed.Rnd();
+    fixed.Seed(12345);
+    fixed.Randomize();
+    EXPECT_NE(fixed.Rnd(), replayed);
+}
+
 struct IntDraw {
     double r;
     int a;

@@ -27,7 +27,8 @@ public:
 private:
     void Arm(int ms) override;
     void Disarm() override { armed_ = false; }
-    int Remaining() const override { return static_cast<int>(due_ - now_); }
+    /// As the real timer tells it: -1 once disarmed.
+    int Remaining() const override { return armed_ ? static_cast<int>(due_ - now_) : -1; }
     /// The armed tick: time moves on to it, and the next is armed a period later.
     void Next();
 

@@ -32,11 +32,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <cmath>
 
 using namespace yamanero;
 
@@ -546,6 +550,24 @@ private slots:
         box.accept();
     }
 
+    // What a drag or the middle click's selection carries off: the selection as plain text.
+    void aDraggedSelectionIsPlainText()
+    {
+        class Dragged : public MessageText {
+        public:
+            using MessageText::MessageText;
+            QMimeData* Carried() const { return createMimeDataFromSelection(); }
+        };
+        Dragged view(QStringLiteral("Tama!\n<b>Juan</b>"));
+        QTextCursor cursor = view.textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(9, QTextCursor::KeepAnchor);
+        view.setTextCursor(cursor);
+        const std::unique_ptr<QMimeData> carried(view.Carried());
+        QCOMPARE(carried->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(carried->text(), QStringLiteral("ma!\n<b>"));
+    }
+
     // The text's context menu copies what Ctrl+C does, so it offers Copy with nothing selected too.
     void theContextMenusCopyCopiesWhatCtrlCCopies()
     {
@@ -590,6 +612,271 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, PointAt(view, to));
         QCOMPARE(copyFromTheMenu(), text.mid(from, to - from));
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+        box.accept();
+    }
+
+    // A box is placed over its window before it is shown, so that the desktop maps it there at
+    // once rather than somewhere else first; the frame it ends up with centres it again later.
+    void aBoxIsOverItsWindowBeforeItIsShown()
+    {
+        QWidget window;
+        window.setGeometry(300, 200, 420, 320);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        MessageDialog box(&window, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        QVERIFY(!box.isVisible());
+        const QPoint off = box.geometry().center() - window.frameGeometry().center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+    }
+
+    // Over a window at an edge of the screen, or partly off it, the box moves in so that all of
+    // it stays on the screen.
+    void aBoxOverAWindowAtTheEdgeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("right") << QPoint(1, 0);
+        QTest::newRow("bottom") << QPoint(0, 1);
+        QTest::newRow("left") << QPoint(-1, 0);
+        QTest::newRow("top") << QPoint(0, -1);
+    }
+    void aBoxOverAWindowAtTheEdgeStaysOnTheScreen()
+    {
+        QFETCH(QPoint, from);
+        QWidget window;
+        window.resize(200, 120);
+        const QRect available = window.screen()->availableGeometry();
+        // The window's centre 20 pixels inside that edge.
+        const QPoint centre(available.center().x() + from.x() * (available.width() / 2 - 20),
+                            available.center().y() + from.y() * (available.height() / 2 - 20));
+        window.move(centre - QPoint(100, 60));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        MessageDialog box(&window, QStringLiteral("Is that your final answer?"), Buttons::YesNo, Icon::None,
+                          QStringLiteral("Yamanero"));
+        QVERIFY2(available.contains(box.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(box.x())
+                                                                  .arg(box.y())
+                                                                  .arg(box.width())
+                                                                  .arg(box.height())));
+        // Along the other axis it stays centred over the window.
+        const QPoint off = box.geometry().center() - window.frameGeometry().center();
+        QVERIFY(qAbs(from.x() ? off.y() : off.x()) <= 2);
+    }
+
+    // The buttons sit where the style's own message box puts them: centred where it centres them.
+    void theButtonsAreCentredWhereTheStyleCentresThem_data()
+    {
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("a style that centres") << true;
+        QTest::newRow("a style that does not") << false;
+    }
+    void theButtonsAreCentredWhereTheStyleCentresThem()
+    {
+        QFETCH(bool, centred);
+        class Centring : public QProxyStyle {
+        public:
+            Centring(const QString& base, bool centre)
+                : QProxyStyle(base)
+                , centre_(centre)
+            {
+            }
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returned) const override
+            {
+                if (hint == SH_MessageBox_CenterButtons)
+                    return centre_;
+                return QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+
+        private:
+            bool centre_;
+        };
+        const QString kept = QApplication::style()->name();
+        QApplication::setStyle(new Centring(kept, centred));
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        const bool centredHere = box.findChild<QDialogButtonBox*>()->centerButtons();
+        QApplication::setStyle(kept);
+        QCOMPARE(centredHere, centred);
+    }
+
+    // A screen reader selects in the box's text as a mouse would: the text shows the selection
+    // and Ctrl+C copies it; ranges past the ends stop at them, a second selection (the text has
+    // only one) and a second index change nothing.
+    void aScreenReaderSelectsInTheTextAsTheMouseDoes_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("set: a word") << "set" << 0 << 4 << QStringLiteral("Tama") << 4;
+        QTest::newRow("set: past both ends") << "set" << -3 << 99 << QStringLiteral("Tama!") << 5;
+        QTest::newRow("set: backwards past the start") << "set" << 3 << -2 << QStringLiteral("Tam") << 0;
+        QTest::newRow("add: the middle") << "add" << 1 << 3 << QStringLiteral("am") << 3;
+        QTest::newRow("set a second selection") << "set 1" << 0 << 4 << QStringLiteral("ma") << 4;
+        QTest::newRow("remove it") << "remove" << 0 << 0 << QString() << 4;
+        QTest::newRow("remove a second one") << "remove 1" << 0 << 0 << QStringLiteral("ma") << 4;
+        QTest::newRow("move the cursor") << "cursor" << 1 << 1 << QString() << 1;
+    }
+    void aScreenReaderSelectsInTheTextAsTheMouseDoes()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, selected);
+        QFETCH(int, cursor);
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        auto* view = box.findChild<MessageText*>();
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(text);
+        // Before each row "ma" is selected, from the cursor at 4 back to 2.
+        QTextCursor before = view->textCursor();
+        before.setPosition(2);
+        before.setPosition(4, QTextCursor::KeepAnchor);
+        view->setTextCursor(before);
+
+        if (how == QLatin1String("set"))
+            text->setSelection(0, start, end);
+        else if (how == QLatin1String("set 1"))
+            text->setSelection(1, start, end);
+        else if (how == QLatin1String("add"))
+            text->addSelection(start, end);
+        else if (how == QLatin1String("remove"))
+            text->removeSelection(0);
+        else if (how == QLatin1String("remove 1"))
+            text->removeSelection(1);
+        else
+            text->setCursorPosition(start);
+
+        QCOMPARE(view->textCursor().selectedText(), selected);
+        QCOMPARE(text->cursorPosition(), cursor);
+        QCOMPARE(text->selectionCount(), selected.isEmpty() ? 0 : 1);
+        int from = -1, to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->text(from, to), selected);
+        if (selected.isEmpty())
+            QCOMPARE(std::pair(from, to), std::pair(0, 0));
+        // There is only the one selection.
+        text->selection(1, &from, &to);
+        QCOMPARE(std::pair(from, to), std::pair(0, 0));
+    }
+
+    // The text lies on the box's own background, as a label's does, not on a text field's.
+    void theTextLiesOnTheBoxsBackground()
+    {
+        MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QVERIFY(box.palette().color(QPalette::Window) != box.palette().color(QPalette::Base));
+        const QImage shot = box.grab().toImage();
+        // Right of the short text, inside the view.
+        const QPoint blank = view->mapTo(&box, QPoint(view->width() - 2, view->height() / 2));
+        QCOMPARE(shot.pixelColor(blank * shot.devicePixelRatio()), box.palette().color(QPalette::Window));
+        // Beside the taller icon, the one line stands in the middle of its row.
+        const QWidget* icon = box.findChild<QLabel*>(QStringLiteral("messageIcon"));
+        QVERIFY(icon);
+        const int lineHeight = int(std::ceil(view->document()->size().height()));
+        QVERIFY(icon->height() > lineHeight);
+        QVERIFY2(qAbs(view->viewport()->height() - lineHeight) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(view->viewport()->height()).arg(lineHeight)));
+    }
+
+    // Under a theme whose text fields are light and windows dark, the text takes the window's
+    // text colour, as a label's does, and stays readable on the window's background.
+    void theTextTakesTheWindowsTextColourUnderADarkTheme()
+    {
+        const QPalette kept = QApplication::palette();
+        QPalette dark = kept;
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, Qt::white);
+        dark.setColor(QPalette::Text, Qt::black);
+        QApplication::setPalette(dark);
+        QColor text;
+        {
+            MessageDialog box(nullptr, QStringLiteral("Tama!"), Buttons::Ok, Icon::Information,
+                              QStringLiteral("Yamanero"));
+            text = box.findChild<MessageText*>()->palette().color(QPalette::Active, QPalette::Text);
+        }
+        QApplication::setPalette(kept);
+        QCOMPARE(text, QColor(Qt::white));
+    }
+
+    // The text takes the keyboard only when it scrolls: Tab from the button goes to a text taller
+    // than the screen, the arrow keys scroll it and Tab goes back; a text that fits is no stop.
+    void theTextTakesTheKeyboardOnlyWhenItScrolls_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a text that fits") << 3;
+        QTest::newRow("a text taller than the screen") << 120;
+    }
+    void theTextTakesTheKeyboardOnlyWhenItScrolls()
+    {
+        QFETCH(int, lines);
+        QString text = QStringLiteral("Tama!");
+        for (int line = 1; line <= lines; ++line)
+            text += QStringLiteral("\nLinya %1").arg(line);
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QWidget* button = box.focusWidget();
+        QVERIFY(qobject_cast<QAbstractButton*>(button));
+        QTest::keyClick(button, Qt::Key_Tab);
+        if (lines < 100) {
+            QCOMPARE(box.focusWidget(), button);
+        } else {
+            QCOMPARE(box.focusWidget(), view);
+            QTest::keyClick(view, Qt::Key_PageDown);
+            QTRY_VERIFY(view->verticalScrollBar()->value() > 0);
+            QTest::keyClick(view, Qt::Key_Tab);
+            QCOMPARE(box.focusWidget(), button);
+        }
+        box.accept();
+    }
+
+    // A screen reader (and a magnifier following it) finds each character where it is drawn,
+    // side by side along its line, and the character under a point of the text; a range it asks
+    // to see is selected and scrolled into view.
+    void aScreenReaderFindsEachCharacterWhereItIsDrawn()
+    {
+        QString lines;
+        for (int line = 1; line <= 120; ++line)
+            lines += QStringLiteral("Linya %1 ng mahabang sagot\n").arg(line);
+        const QString text = QStringLiteral("Tama!\n") + lines.trimmed();
+        MessageDialog box(nullptr, text, Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.setWindowModality(Qt::NonModal);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        auto* view = box.findChild<MessageText*>();
+        QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(read);
+
+        const QRect first = read->characterRect(0);
+        QCOMPARE(read->characterRect(-5), first);
+        for (int i = 0; i < 5; ++i) {
+            const QRect here = read->characterRect(i), next = read->characterRect(i + 1);
+            QVERIFY2(here.width() > 1 && here.top() == first.top(), qPrintable(QString::number(i)));
+            if (i < 4)
+                QCOMPARE(here.right() + 1, next.left());
+            QCOMPARE(read->offsetAtPoint(here.center()), i);
+        }
+        QCOMPARE(read->offsetAtPoint(box.mapToGlobal(QPoint(-50, -50))), -1);
+        int start = -1, end = -1;
+        QCOMPARE(read->attributes(3, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, int(text.size())));
+
+        QScrollBar* bar = view->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        const int last = text.lastIndexOf(QStringLiteral("Linya"));
+        read->scrollToSubstring(last, last + 5);
+        QCOMPARE(view->textCursor().selectedText(), QStringLiteral("Linya"));
+        QVERIFY(bar->value() > 0);
         box.accept();
     }
 

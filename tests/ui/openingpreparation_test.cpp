@@ -74,6 +74,26 @@ private slots:
         QVERIFY(!QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
     }
 
+    // A refused nickname ends the program without Finish, often while the picture is still being
+    // painted, and the dialog has painted again meanwhile: the work was begun once, and the
+    // preparation waits for its painter as it goes, so the program ends cleanly (a second painter
+    // or one left running would abort it).
+    void aRefusedEntryEndsItWhileThePictureIsPainted()
+    {
+        {
+            OpeningPreparation preparation;
+            QDialog dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::Bound()));
+            QTRY_VERIFY_WITH_TIMEOUT(preparation.PictureStarted(), test::Bound());
+            // The dialog paints again as the player types: the work is begun only once.
+            dialog.repaint();
+            QVERIFY(test::LetQueuedCallsRun(kTurns));
+        }
+        QPixmap cached;
+        QVERIFY(!QPixmapCache::find(Stage::PreparedSetKey(ScreenScale()), &cached));
+    }
+
     void theDialogsPaintStartsItAndThePictureIsTheScreensOwn()
     {
         OpeningPreparation preparation;

@@ -97,6 +97,18 @@ private slots:
         QCOMPARE(ButtonsOf(bar), QStringList{QStringLiteral("Close")});
         QCOMPARE(bar->geometry(), QRect(0, 0, form.width(), bar->height()));
         QVERIFY(bar->focusPolicy() == Qt::NoFocus);
+        // A frame's close button: flat, with the style's cross, and never in the keyboard's way
+        // (Space on it would end the game).
+        auto* close = bar->findChild<QToolButton*>();
+        QVERIFY(!close->icon().isNull());
+        QVERIFY(close->autoRaise());
+        QCOMPARE(close->focusPolicy(), Qt::NoFocus);
+        // Square, centred in the bar's height and as far in from its right end as from its top.
+        const QRect button = close->geometry();
+        QCOMPARE(button.width(), button.height());
+        QCOMPARE(button.top() * 2 + button.height(), bar->height());
+        QCOMPARE(button.height(), bar->height() - 6);
+        QCOMPARE(bar->width() - 1 - button.right(), 6);
         // The client area stays as it is, below the bar and the menu bar.
         QCOMPARE(form.centralWidget()->size(), QSize(642, 449));
         QVERIFY(form.menuBar()->geometry().top() >= bar->geometry().bottom() + 1);
@@ -111,6 +123,72 @@ private slots:
         // Its close button closes the window, as a frame's does.
         QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), test::Bound());
+    }
+
+    // The bar paints what a frame shows: the window's icon at its left, its title, a line under
+    // it, on the window's colour a shade darker (less so for a window in the background).
+    void theBarShowsTheIconAndTitleAndItsWindowsActivity()
+    {
+        test::GameWindow window(nickname_);
+        window.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window.form, test::Bound()));
+        window.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form, test::Bound()));
+        QWidget* bar = TitleBarOf(&window.form);
+        QVERIFY(bar);
+        const QPalette colours = bar->palette();
+        auto differs = [](const QImage& image, const QRect& area, const QColor& from) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixel(x, y) != from.rgba())
+                        return true;
+            return false;
+        };
+        const QImage active = bar->grab().toImage();
+        QCOMPARE(active.size(), QSize(window.form.width(), 30));
+        const QColor shade = colours.color(QPalette::Window).darker(112);
+        QCOMPARE(active.pixel(bar->width() / 2, 1), shade.rgba());
+        QCOMPARE(active.pixel(bar->width() / 2, 29), colours.color(QPalette::Mid).rgba());
+        // The icon, 16 pixels square from 6 across and 7 down, and nothing left of it.
+        QVERIFY(differs(active, QRect(6, 7, 16, 16), shade));
+        QVERIFY(!differs(active, QRect(0, 1, 6, 28), shade));
+        QVERIFY(!differs(active, QRect(6, 1, 16, 6), shade));
+        // The title, centred between the icon and the close button, in the window's text colour.
+        const QRect title(bar->width() / 2 - 40, 8, 80, 14);
+        bool inTextColour = false;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                inTextColour = inTextColour || active.pixel(x, y) == colours.color(QPalette::WindowText).rgba();
+        QVERIFY(inTextColour);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!window.form.isActiveWindow());
+        QCOMPARE(bar->grab().toImage().pixel(bar->width() / 2, 1), colours.color(QPalette::Window).darker(104).rgba());
+    }
+
+    // The bar watches its window without taking anything from it: the window still gets its keys
+    // and paints.
+    void theBarLeavesTheWindowItsOwnEvents()
+    {
+        class Counting : public QWidget {
+        public:
+            int keys = 0;
+            int paints = 0;
+
+        protected:
+            void keyPressEvent(QKeyEvent*) override { ++keys; }
+            void paintEvent(QPaintEvent*) override { ++paints; }
+        };
+        Counting window;
+        UseOwnFrame(&window);
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        QTRY_VERIFY(window.paints > 0);
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(window.keys, 1);
     }
 
     void aBoxHasTheBarTooAndItsCloseButtonAnswersNo()

@@ -4,10 +4,12 @@
 // Start-up as the player meets it: the real nickname dialog, the refusal, and the whole program
 // from the nickname to its end, run through the same entry point as the game itself.
 
+#include "announcer.h"
 #include "application.h"
 #include "displaytext.h"
 #include "form1.h"
 #include "game.h"
+#include "gameicon.h"
 #include "handclock.h"
 #include "modalanswerer.h"
 #include "module1.h"
@@ -20,6 +22,7 @@
 #include "timerclock.h"
 #include "windowdriver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -84,6 +87,19 @@ public:
 
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
+
+    // What the desktop and a screen reader know the program by, from the moment it starts: the
+    // nickname dialog comes before any game window.
+    void setUpGivesTheProgramItsIdIconAndScreenReaderRoles()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(YAMANERO_APP_ID));
+        QCOMPARE(QApplication::windowIcon().cacheKey(), GameIcon().cacheKey());
+        QWidget window;
+        Announcer announcer(&window);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&announcer);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Notification);
+    }
 
     void nicknameDialogShowsThePromptAndTitleWithNoDefaultText()
     {

@@ -6,6 +6,7 @@
 
 #include "accessiblefactory.h"
 #include "boxtexts.h"
+#include "dialogpresenter.h"
 #include "eventturns.h"
 #include "faces.h"
 #include "form1.h"
@@ -84,11 +85,27 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(!Form().windowIcon().isNull());
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(16, 16)));
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(32, 32)));
-        QVERIFY(Form().windowIcon().availableSizes().contains(QSize(48, 48)));
+        // Drawn at every size title bars, task bars and switchers ask for, none scaled from another.
+        for (int size : {16, 24, 32, 48, 64, 128})
+            QVERIFY2(Form().windowIcon().availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         // Every window shares the one decoded copy of the icon rather than decoding its own.
         QCOMPARE(Form().windowIcon().cacheKey(), GameIcon().cacheKey());
+    }
+
+    // The clock outlives the window that ticks on it: the window's end stops it, and no tick
+    // reaches a window that is gone.
+    void theWindowsEndStopsTheClockItTicksOn()
+    {
+        DialogPresenter boxes;
+        test::HandClock clock;
+        {
+            test::AssembledWindow window(boxes, clock, nickname_);
+            window.form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window.form, test::Bound()));
+            QVERIFY(clock.IsRunning());
+        }
+        QVERIFY(!clock.IsRunning());
+        QCOMPARE(clock.Tick(), 0);
     }
 
     void windowOpensCentredOnTheScreen()
@@ -155,6 +172,36 @@ private slots:
         // Our call-in number, in the form of 1, 3, 1, 3 and 3 digits.
         QTest::newRow("Label5") << "Label5" << QRect(384, 416, 217, 113) << "1-900-7-264-385" << Face::Serif << 27
                                 << true << red << false << false;
+    }
+
+    // A rung shows its caption in its text colour on its fill.
+    void aRungShowsItsCaptionOnItsFill()
+    {
+        auto* rung = Control(QStringLiteral("lblLevel_14"));
+        const QImage shot = rung->grab().toImage();
+        const QRgb fill = rung->palette().color(QPalette::Window).rgba();
+        const QColor text = rung->palette().color(QPalette::WindowText);
+        QCOMPARE(shot.pixel(shot.width() - 1, 0), fill);
+        // Smoothed edges aside, the strokes of the letters come in the text's colour.
+        int inText = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor here = shot.pixelColor(x, y);
+                inText += qAbs(here.red() - text.red()) + qAbs(here.green() - text.green())
+                              + qAbs(here.blue() - text.blue())
+                          < 60;
+            }
+        QVERIFY2(inText > 10, qPrintable(QString::number(inText)));
+    }
+
+    // The labels of the table above are all there is: three lifeline markers, no fourth.
+    void theWindowHoldsTheDesignedLabelsAndNoMore()
+    {
+        QStringList names;
+        for (const QLabel* label : Form().centralWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            names << label->objectName();
+        QCOMPARE(names.size(), 29);
+        QCOMPARE(names.filter(QRegularExpression(QStringLiteral("^lblCross_"))).size(), 3);
     }
 
     void controlSitsAndLooksAsDesigned()
