@@ -332,6 +332,10 @@ MessageDialog::~MessageDialog()
 void MessageDialog::done(int result)
 {
     emit Closing();
+    if (watchingInput_) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        watchingInput_ = false;
+    }
     QDialog::done(result);
 }
 
