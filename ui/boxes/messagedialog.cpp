@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -349,12 +348,17 @@ Answer MessageDialog::Show(const BoxRequest& request)
         QObject::connect(box, &MessageDialog::Closing, parent, [box, parent] { box->HandBackKeyboard(parent->window()); });
     const int result = box->exec();
     // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
-    // into) once the window behind it has drawn what the answer changes, which the player would
-    // otherwise wait for. The window takes it with it if it goes first; a box with no window behind
-    // it goes at once.
-    if (parent)
-        QTimer::singleShot(0, box, &QObject::deleteLater);
-    else
+    // into) only once the next box has closed, long after the window behind it has drawn what the
+    // answer changes, which the player would otherwise wait for. A screen reader's bridge hands
+    // each key on to the widget it was typed into only once the reader has seen it, so a shortcut
+    // typed with the answer may come to the box's button after the box has closed; the toolkit
+    // then matches it against the window's shortcuts, as long as that button is still there. The
+    // window takes the box with it if it goes first; a box with no window behind it goes at once.
+    static QPointer<MessageDialog> closed;
+    if (closed)
+        closed->deleteLater();
+    closed = parent ? box : nullptr;
+    if (!parent)
         delete box;
     // Where no display server is involved, the request is only served once the box is closed.
     if (parent && !x::OnX() && parent->isVisible() && QGuiApplication::focusWindow() != parent->window()->windowHandle())
