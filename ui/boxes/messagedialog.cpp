@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -354,9 +355,10 @@ Answer MessageDialog::Show(const BoxRequest& request)
     // typed with the answer may come to the box's button after the box has closed; the toolkit
     // then matches it against the window's shortcuts, as long as that button is still there. The
     // window takes the box with it if it goes first; a box with no window behind it goes at once.
+    // The one before it goes once the window has drawn this one's answer.
     static QPointer<MessageDialog> closed;
     if (closed)
-        closed->deleteLater();
+        QTimer::singleShot(0, closed.data(), &QObject::deleteLater);
     closed = parent ? box : nullptr;
     if (!parent)
         delete box;
