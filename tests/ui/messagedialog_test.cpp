@@ -307,9 +307,8 @@ private slots:
         QCOMPARE(QString::fromStdString(form.CrossText(1)), QStringLiteral("X"));
     }
 
-    // A closed box is taken apart once the next one has closed, whatever the answer was: only the
-    // last is left behind the window, however many it showed, for the keys a screen reader's
-    // bridge hands on late.
+    // A closed box is taken apart once the window has drawn its answer, whatever the answer was:
+    // none is left behind the window, however many it showed.
     void closedBoxesAreTakenApart()
     {
         const std::string nickname = "Juan";
@@ -326,8 +325,7 @@ private slots:
         player.ClickAt(player.Marker(0)); // used already
         CheckAnswered();
         QCOMPARE(answerer_->Seen().size(), std::size_t(3));
-        QTRY_COMPARE_WITH_TIMEOUT(window.form.findChildren<MessageDialog*>().size(), 1, test::Bound());
-        QVERIFY(!window.form.findChildren<MessageDialog*>().front()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window.form.findChildren<MessageDialog*>().isEmpty(), test::Bound());
         QCOMPARE(window.game.State().intLevel, 1);
     }
 

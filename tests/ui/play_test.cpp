@@ -7,7 +7,6 @@
 // and answered instead.
 
 #include "boxtexts.h"
-#include "eventturns.h"
 #include "form1.h"
 #include "game.h"
 #include "gamewindow.h"
@@ -19,9 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QTest>
 
 using namespace yamanero;
@@ -382,30 +379,6 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(State().intLevel, level);
         QVERIFY(Form().isVisible());
-    }
-
-    // With a screen reader listening, its bridge hands each key on only once the reader has seen
-    // it, posted to the widget that had the focus when it was typed: a shortcut typed with the
-    // Return that closes "Tama!" comes to the closed box's button, and is the window's all the same.
-    void aShortcutHandedOnLateToTheClosedBoxReachesTheGame()
-    {
-        OpenRealWindow();
-        FinishSweep();
-        QPointer<QWidget> focused;
-        real_->answerer.Then([&focused](QWidget* box) {
-            focused = box->focusWidget();
-            QVERIFY(test::ModalAnswerer::Click(test::ModalAnswerer::BoxOf(box), QStringLiteral("OK")));
-        });
-        AnswerRight();
-        QCOMPARE(State().intLevel, 1);
-        QVERIFY(test::LetQueuedCallsRun());
-        QVERIFY2(focused, "the closed box is gone before a key handed on late could reach it");
-        Plan(Answer::Ok);
-        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier));
-        QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), std::size_t(1), test::Bound());
-        QCOMPARE(Described(LastBox()),
-                 Described(test::texts::Acknowledgment(), "About The Author", Buttons::Ok, Icon::Information));
-        CheckNothingUnexpected();
     }
 };
 

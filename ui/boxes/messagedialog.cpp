@@ -10,6 +10,7 @@
 #include "xevents.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -349,19 +350,21 @@ Answer MessageDialog::Show(const BoxRequest& request)
         QObject::connect(box, &MessageDialog::Closing, parent, [box, parent] { box->HandBackKeyboard(parent->window()); });
     const int result = box->exec();
     // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
-    // into) only once the next box has closed, long after the window behind it has drawn what the
-    // answer changes, which the player would otherwise wait for. A screen reader's bridge hands
-    // each key on to the widget it was typed into only once the reader has seen it, so a shortcut
-    // typed with the answer may come to the box's button after the box has closed; the toolkit
-    // then matches it against the window's shortcuts, as long as that button is still there. The
-    // window takes the box with it if it goes first; a box with no window behind it goes at once.
-    // The one before it goes once the window has drawn this one's answer.
-    static QPointer<MessageDialog> closed;
-    if (closed)
-        QTimer::singleShot(0, closed.data(), &QObject::deleteLater);
-    closed = parent ? box : nullptr;
+    // into) once the window behind it has drawn what the answer changes, which the player would
+    // otherwise wait for. With a screen reader listening it stays until the next box has closed:
+    // the reader's bridge hands each key on to the widget it was typed into only once the reader
+    // has seen it, so a shortcut typed with the answer may come to the box's button after the box
+    // has closed, and the toolkit matches it against the window's shortcuts only while that button
+    // is there. The window takes the box with it if it goes first; a box with no window behind it
+    // goes at once.
+    static QPointer<MessageDialog> kept;
+    if (kept)
+        QTimer::singleShot(0, kept.data(), &QObject::deleteLater);
+    kept = parent && QAccessible::isActive() ? box : nullptr;
     if (!parent)
         delete box;
+    else if (!kept)
+        QTimer::singleShot(0, box, &QObject::deleteLater);
     // Where no display server is involved, the request is only served once the box is closed.
     if (parent && !x::OnX() && parent->isVisible() && QGuiApplication::focusWindow() != parent->window()->windowHandle())
         parent->activateWindow();
