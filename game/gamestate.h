@@ -39,7 +39,9 @@ struct GameState {
     std::int16_t intFriend = 0;
     /// The letter (A..D) of the choice that holds the right answer.
     std::string strRightLetter;
-    /// The letters of the three choices that hold the wrong answers, in label order.
+    /// The letters of the three choices that hold the wrong answers, in label order, in slots
+    /// 0..2. The record has always had four slots for them: slot 3 is never written and stays
+    /// empty.
     std::array<std::string, 4> strWrongLetters{};
     /// A question is on screen and waits for its answer (false during the sweep and between games).
     bool blnPlaying = false;

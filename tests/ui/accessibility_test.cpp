@@ -8,6 +8,8 @@
 
 #include "accessiblefactory.h"
 #include "announcer.h"
+#include "boxtexts.h"
+#include "displaytext.h"
 #include "eventturns.h"
 #include "form1.h"
 #include "game.h"
@@ -24,7 +26,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QPushButton>
@@ -316,6 +320,29 @@ private slots:
         QApplication::sendEvent(focused, &out);
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(focused);
         QCOMPARE(button->relations(QAccessible::Label).size(), qsizetype(1));
+    }
+
+    // The bridge to a screen reader hands each key on only once the reader has seen it, posted to
+    // the widget that had the focus when it was typed: a shortcut typed with the Return that closes
+    // "Tama!" comes to the closed box's button, and is the window's all the same.
+    void aShortcutTheBridgeHandsOnLateToTheClosedBoxReachesTheGame()
+    {
+        WaitForTheSweep();
+        QPointer<QWidget> focused;
+        window_->answerer.Then([&focused](QWidget* box) {
+            focused = box->focusWidget();
+            QVERIFY(test::ModalAnswerer::Click(test::ModalAnswerer::BoxOf(box), QStringLiteral("OK")));
+        });
+        Click(Choice(0)); // every draw 0: right on A
+        QCOMPARE(State().intLevel, 1);
+        QVERIFY(test::LetQueuedCallsRun());
+        QVERIFY2(focused, "the closed box is gone before a key handed on late could reach it");
+        window_->answerer.Press(QStringLiteral("OK"));
+        QCoreApplication::postEvent(focused, new QKeyEvent(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->answerer.Seen().size(), std::size_t(1), test::Bound());
+        QCOMPARE(QString::fromStdString(FromDisplay(window_->answerer.Seen().front().text)),
+                 QString::fromStdString(test::texts::Acknowledgment()));
+        CheckNothingUnexpected();
     }
 };
 

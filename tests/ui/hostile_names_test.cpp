@@ -19,11 +19,15 @@
 #include "windowdriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 
 using namespace yamanero;
 
@@ -55,6 +59,19 @@ struct Placement {
     bool barShown = false;
 };
 
+/// The widest of the text's lines as they are laid out now.
+int WidestLine(MessageText* text)
+{
+    text->document()->documentLayout()->documentSize(); // the whole text laid out, not only what shows
+    qreal widest = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            widest = qMax(widest, lines->lineAt(i).naturalTextWidth());
+    }
+    return qCeil(widest);
+}
+
 Placement Place(MessageDialog* box)
 {
     Placement seen;
@@ -64,7 +81,7 @@ Placement Place(MessageDialog* box)
         seen.buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
     auto* text = box->findChild<MessageText*>();
     seen.textWidth = qCeil(text->document()->textWidth());
-    seen.widestLine = text->WidestLine();
+    seen.widestLine = WidestLine(text);
     seen.viewWidth = text->viewport()->width();
     seen.scrolls = box->Scrolls();
     seen.barShown = text->verticalScrollBar()->isVisible();

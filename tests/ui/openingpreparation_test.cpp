@@ -172,12 +172,13 @@ private slots:
             QCoreApplication::processEvents();
         dialog.reset();
         preparation->Finish();
-        QVERIFY(!preparation->TextsDone() || turns > 0);
+        const bool doneAtFinish = preparation->TextsDone();
+        QVERIFY(!doneAtFinish || turns > 0);
         // Nothing more is done once the window is being built: the turns it had queued come and go.
         QVERIFY(test::LetQueuedCallsRun(kTurns));
-        const bool doneAfterFinish = preparation->TextsDone();
+        QCOMPARE(preparation->TextsDone(), doneAtFinish);
         QCOMPARE(OpeningPicture(nickname_), unprepared_);
-        QCOMPARE(preparation->TextsDone(), doneAfterFinish);
+        QCOMPARE(preparation->TextsDone(), doneAtFinish);
         // The window is then built after Enter, never by the preparation.
         QVERIFY(!built);
         QVERIFY(!preparation->LastDone());

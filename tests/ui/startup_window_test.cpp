@@ -67,10 +67,11 @@ void WhenWindowIsUp(std::function<void(Form1&)> then)
         }
     });
     poll->start(10);
-    // Should a step fail and leave the window up, end the program anyway so the test reports.
+    // Should a step fail and leave the window up, end the program anyway so the test reports,
+    // within the time the test may take here.
     static int runs = 0;
     const int run = ++runs;
-    QTimer::singleShot(60000, qApp, [run] {
+    QTimer::singleShot(test::Bound(60000), qApp, [run] {
         if (Form1* form = GameWindow(); form && run == runs)
             form->close();
     });

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -122,38 +123,6 @@ private:
     QPixmap icon_;
     QString iconFor_;
 };
-
-/// Gives a window the keyboard once the events already waiting have run, its repaint among them:
-/// a request that comes after them all, behind the repaint's low priority.
-class KeyboardHandBack final : public QObject {
-    Q_OBJECT
-public:
-    explicit KeyboardHandBack(QWidget* window)
-        : QObject(window)
-        , window_(window)
-    {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        if (window_->isVisible() && !window_->isActiveWindow())
-            window_->activateWindow();
-        deleteLater();
-        return true;
-    }
-
-private:
-    QWidget* window_;
-};
-
-void HandKeyboardOnceDrawn(QWidget* window)
-{
-    new KeyboardHandBack(window);
-}
 
 } // namespace
 
@@ -306,6 +275,12 @@ void MessageDialog::PlaceOverParent(const QRect& available, const QMargins& fram
 void MessageDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // While the box is up every key and click is the box's: the last one dates the keyboard's
+    // hand-back. The toolkit's events carry no time of the X server's.
+    if (x::OnX() && !watchingInput_) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        watchingInput_ = true;
+    }
     for (QAbstractButton* button : buttons()) {
         if (auto* push = qobject_cast<QPushButton*>(button); push && push->isDefault())
             push->setFocus();
@@ -343,9 +318,26 @@ bool MessageDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool MessageDialog::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (const std::optional<std::uint32_t> time = x::InputTime(type, message))
+        inputTime_ = *time;
+    return false;
+}
+
+MessageDialog::~MessageDialog()
+{
+    if (watchingInput_)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
 void MessageDialog::done(int result)
 {
     emit Closing();
+    if (watchingInput_) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        watchingInput_ = false;
+    }
     QDialog::done(result);
 }
 
@@ -355,37 +347,54 @@ Answer MessageDialog::Show(const BoxRequest& request)
     const Buttons buttons = request.buttons;
     auto* box = new MessageDialog(parent, ToDisplay(request.text), buttons, request.icon,
                                   QString::fromStdString(request.title), request.defaultButton);
-    // Hand the keyboard back to the game window as the box goes, so its shortcuts work straight
-    // away even where no window manager does it: asked while the box still has the focus, the
-    // display server takes the request; asked after, it may drop it as out of date. The X server
-    // takes it after too (dated by the player's answer, as long as nothing took the keyboard since),
-    // and the toolkit waits for its answer: there the window asks once it has drawn the answer.
-    // Not with a screen reader listening, though: it announces the window coming back, and that
-    // must come before the next question it reads out, not after it, where it would cut it short.
-    const bool onceDrawn = parent && x::OnX() && !QAccessible::isActive();
-    if (parent && !onceDrawn) {
-        QObject::connect(box, &MessageDialog::Closing, parent, [parent] {
-            if (parent->isVisible())
-                parent->activateWindow();
-        });
-    }
+    if (parent)
+        QObject::connect(box, &MessageDialog::Closing, parent, [box, parent] { box->HandBackKeyboard(parent->window()); });
     const int result = box->exec();
     // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
     // into) once the window behind it has drawn what the answer changes, which the player would
-    // otherwise wait for. The window takes it with it if it goes first; a box with no window behind
-    // it goes at once.
-    if (parent)
-        QTimer::singleShot(0, box, &QObject::deleteLater);
-    else
+    // otherwise wait for. With a screen reader listening it stays until the next box has closed:
+    // the reader's bridge hands each key on to the widget it was typed into only once the reader
+    // has seen it, so a shortcut typed with the answer may come to the box's button after the box
+    // has closed, and the toolkit matches it against the window's shortcuts only while that button
+    // is there. The window takes the box with it if it goes first; a box with no window behind it
+    // goes at once.
+    static QPointer<MessageDialog> kept;
+    if (kept)
+        QTimer::singleShot(0, kept.data(), &QObject::deleteLater);
+    kept = parent && QAccessible::isActive() ? box : nullptr;
+    if (!parent)
         delete box;
+    else if (!kept)
+        QTimer::singleShot(0, box, &QObject::deleteLater);
     // Where no display server is involved, the request is only served once the box is closed.
-    if (onceDrawn)
-        HandKeyboardOnceDrawn(parent);
-    else if (parent && parent->isVisible() && !parent->isActiveWindow())
+    if (parent && !x::OnX() && parent->isVisible() && QGuiApplication::focusWindow() != parent->window()->windowHandle())
         parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QDialog::Accepted ? Answer::Yes : Answer::No;
+}
+
+void MessageDialog::HandBackKeyboard(QWidget* window)
+{
+    if (!window->isVisible())
+        return;
+    // Asked while the box still has the keyboard, the display server takes the request, and moves
+    // the keyboard from the box straight to the window, so its shortcuts work even where no window
+    // manager hands it back; asked after, it may drop it as out of date, and a key typed meanwhile
+    // goes nowhere. On X the game asks the server itself, dated by the player's answer: the
+    // toolkit's own request would wait for the server's answer before the window could draw what
+    // the answer changed.
+    if (x::OnX() && inputTime_ != 0)
+        x::GiveKeyboard(window->windowHandle(), inputTime_);
+    else
+        window->activateWindow();
+    // Keys typed in the same burst as the answer may have come to the box already, and the
+    // server's notice that the window has the keyboard comes only after them. The toolkit takes the
+    // window for the active one from now on, so a shortcut among them reaches it all the same.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
 }
 
 } // namespace yamanero

@@ -6,9 +6,11 @@
 #include "boxpresenter.h"
 #include "messenger.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QDialog>
 #include <QList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,13 +31,14 @@ class MessageText;
 /// buttons, which stay in view. A screen reader meets it as an alert named with its title, and
 /// reads the whole text once with the button that has the focus as it opens. The text can be selected with the mouse;
 /// Ctrl+C copies the selection, or the whole text when nothing is selected.
-class MessageDialog : public QDialog {
+class MessageDialog : public QDialog, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     /// defaultButton: the button with the focus that Enter presses; none, or one the box lacks, is
     /// the first button (Yes, or OK).
     MessageDialog(QWidget* parent, QString text, Buttons buttons, Icon icon, const QString& title,
                   std::optional<Answer> defaultButton = std::nullopt);
+    ~MessageDialog() override;
 
     /// Opens the box modal to request.behind and waits. An empty title shows the application's
     /// default title. Anything but the Yes button on a Yes/No box (Escape, the close button)
@@ -60,9 +63,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
     void FitTo(const QRect& available, const QMargins& frame);
+    /// Gives the keyboard back to the window behind, as the box closes.
+    void HandBackKeyboard(QWidget* window);
     void PlaceOverParent(const QRect& available, const QMargins& frame);
 
     QString text_;
@@ -72,6 +78,9 @@ private:
     QLabel* spoken_ = nullptr; ///< the text as the focused button's label, until the focus moves
     QDialogButtonBox* buttonBox_ = nullptr;
     bool scrolls_ = false;
+    bool watchingInput_ = false;
+    /// The X server's time of the player's last key or click while the box was up.
+    std::uint32_t inputTime_ = 0;
 };
 
 } // namespace yamanero

@@ -3,7 +3,6 @@
 
 #include "messagetext.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,9 +12,7 @@
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QSizePolicy>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextOption>
 
 #include <cmath>
@@ -141,18 +138,6 @@ int MessageText::HeightAt(int width)
     return static_cast<int>(std::ceil(measured_.size().height()));
 }
 
-int MessageText::WidestLine()
-{
-    document()->documentLayout()->documentSize(); // the whole text laid out, not only what shows
-    qreal widest = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; i < lines->lineCount(); ++i)
-            widest = qMax(widest, lines->lineAt(i).naturalTextWidth());
-    }
-    return static_cast<int>(std::ceil(widest));
-}
-
 QString MessageText::SelectedText() const
 {
     // The selection keeps the text's own characters; only its line breaks come as separators.
@@ -186,10 +171,14 @@ void MessageText::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     // The toolkit's Copy copies only a selection; ours copies what Ctrl+C does, so it is there
-    // with nothing selected too.
+    // with nothing selected too. The toolkit connects its Copy to the copy() of the view's text
+    // control, a child of the view: only that connection goes, the menu's own stay.
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-copy")) {
-            action->disconnect();
+            for (QObject* child : children()) {
+                if (child->metaObject()->indexOfSlot("copy()") >= 0)
+                    action->disconnect(child);
+            }
             action->setEnabled(true);
             connect(action, &QAction::triggered, this, &MessageText::CopyToClipboard);
         }

@@ -30,8 +30,6 @@ public:
     int HeightAt(int width);
     /// The width of the widest word, which fits on a line without breaking inside it.
     int WidestWord();
-    /// The widest of the lines as they are laid out now.
-    int WidestLine();
 
     /// What Ctrl+C copies: the selection, or the whole text when nothing is selected.
     QString CopiedText() const;

@@ -131,6 +131,10 @@ public:
         case x::Told::Nothing:
             break;
         }
+        // Shown in its frame, placed and answered: no event can move the window again, and the
+        // filter stops reading them.
+        if (Settled())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
         // Qt reads the event after this filter: the window's frame is read in a queued call.
         return false;
     }

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace yamanero::x {
@@ -42,6 +43,21 @@ bool IsRoot(xcb_connection_t* c, xcb_window_t window)
             return true;
     }
     return false;
+}
+
+/// The XInput extension's major opcode, which its events carry; 0 where the server has none.
+std::uint8_t InputExtension(xcb_connection_t* c)
+{
+    // Asked once: the opcode stays the same for as long as the server runs.
+    static const std::uint8_t opcode = [c] {
+        static constexpr char kName[] = "XInputExtension";
+        xcb_query_extension_reply_t* reply
+            = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof(kName) - 1, kName), nullptr);
+        const std::uint8_t found = reply && reply->present ? reply->major_opcode : 0;
+        std::free(reply);
+        return found;
+    }();
+    return opcode;
 }
 
 } // namespace
@@ -90,6 +106,48 @@ News Read(const QByteArray& type, const void* message, WId window)
     }
     // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
     return news;
+}
+
+std::optional<std::uint32_t> InputTime(const QByteArray& type, const void* message)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || type != QByteArrayLiteral("xcb_generic_event_t"))
+        return std::nullopt;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+        // The four share the layout of a key press.
+        return reinterpret_cast<const xcb_key_press_event_t*>(event)->time;
+    case XCB_GE_GENERIC: {
+        // Qt reads the mouse through XInput 2, whose device events all carry their time after the
+        // event's type and device.
+        const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
+        enum : std::uint16_t { KeyPress = 2, KeyRelease = 3, ButtonPress = 4, ButtonRelease = 5, TouchBegin = 18, TouchEnd = 20 };
+        const std::uint8_t extension = InputExtension(c);
+        const std::uint16_t kind = generic->event_type;
+        if (extension == 0 || generic->extension != extension
+            || !((kind >= KeyPress && kind <= ButtonRelease) || kind == TouchBegin || kind == TouchEnd))
+            return std::nullopt;
+        std::uint32_t time = 0;
+        std::memcpy(&time, reinterpret_cast<const char*>(event) + 12, sizeof time);
+        return time;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void GiveKeyboard(const QWindow* window, std::uint32_t time)
+{
+    xcb_connection_t* c = Connection();
+    if (!c || !window)
+        return;
+    // Should the window unmap, the keyboard goes back to the window it stands in, as Qt asks too.
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->winId()), time);
+    xcb_flush(c);
 }
 
 std::uint32_t Mark()

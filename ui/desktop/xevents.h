@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <optional>
 
 namespace yamanero::x {
 
@@ -35,6 +36,17 @@ struct News {
 
 /// Reads one of the native events Qt hands its filters, for the top-level window `window`.
 News Read(const QByteArray& type, const void* message, WId window);
+
+/// The time the X server gave a key or a mouse button going down or up (core or XInput 2), read
+/// from one of the native events Qt hands its filters; none for any other event.
+std::optional<std::uint32_t> InputTime(const QByteArray& type, const void* message);
+
+/// Gives `window` the keyboard, dated `time`, the X time of the player's input that asks for it.
+/// The request is only sent, never waited on: the server serves it in turn, so a request made
+/// before another window of the game unmaps moves the keyboard straight from one to the other.
+/// The game may do this itself while one of its windows has the keyboard, with a window manager
+/// or without. Does nothing where the game is not on X.
+void GiveKeyboard(const QWindow* window, std::uint32_t time);
 
 /// A mark in the game's stream of requests: every request sent after it comes after it, and an
 /// event that comes after it came about once the server had the requests before it.

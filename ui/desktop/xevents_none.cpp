@@ -23,4 +23,13 @@ std::uint32_t Mark()
     return 0;
 }
 
+std::optional<std::uint32_t> InputTime(const QByteArray&, const void*)
+{
+    return std::nullopt;
+}
+
+void GiveKeyboard(const QWindow*, std::uint32_t)
+{
+}
+
 } // namespace yamanero::x

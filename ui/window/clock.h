@@ -41,8 +41,6 @@ public:
     /// A box closed: once none is left, a running clock finishes the interrupted tick.
     void Release();
 
-    int Interval() const { return interval_; }
-
 protected:
     /// Ticks from now on, one every ms, the first ms from now; each calls Due().
     virtual void Arm(int ms) = 0;

@@ -1,0 +1,215 @@
+// SPDX-FileCopyrightText: 2026 The Yamanero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keys typed ahead on X: a shortcut typed in the same burst as the Return that closes a box reaches
+// the game, whether or not the box changed the window behind it, on a bare X server and under a
+// window manager. The keys come from the X server's test input on a connection of their own, as
+// from a keyboard, all sent before the game has read the first of them; the pointer rests off the
+// window, so no key finds the game by the pointer. Run by tests/desktop/under-wm.sh on an Xvfb
+// with no window manager and with openbox, and with no screen reader listening.
+
+#include "boxtexts.h"
+#include "displaytext.h"
+#include "gamewindow.h"
+#include "messagedialog.h"
+#include "timebounds.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace yamanero;
+
+namespace {
+
+constexpr xcb_keysym_t kReturn = 0xff0d;
+constexpr xcb_keysym_t kControl = 0xffe3;
+
+/// A keyboard of the test's own: a connection to the X server apart from the game's, whose test
+/// input the server takes as the player's typing.
+class Keyboard {
+public:
+    Keyboard()
+        : c_(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(c_))
+            return;
+        const xcb_setup_t* setup = xcb_get_setup(c_);
+        first_ = setup->min_keycode;
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* reply
+            = xcb_get_keyboard_mapping_reply(c_, xcb_get_keyboard_mapping(c_, first_, count), nullptr);
+        if (!reply)
+            return;
+        perCode_ = reply->keysyms_per_keycode;
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+        symbols_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply));
+        std::free(reply);
+    }
+    ~Keyboard() { xcb_disconnect(c_); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    bool Ready() const { return !xcb_connection_has_error(c_) && perCode_ > 0; }
+
+    /// The pointer to the top left corner of the screen, off the game's window.
+    void PointerAway()
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, 0, 0, 0);
+        Sync();
+    }
+
+    /// Return, then Ctrl and the letter (unless none), each pressed and released, sent to the
+    /// server in one go: the keys come to it back to back, within a millisecond.
+    void ReturnThenControl(xcb_keysym_t letter)
+    {
+        Tap(kReturn);
+        if (letter != 0) {
+            Press(kControl);
+            Tap(letter);
+            Release(kControl);
+        }
+        Sync();
+    }
+
+private:
+    xcb_keycode_t Code(xcb_keysym_t symbol) const
+    {
+        for (std::size_t i = 0; i < symbols_.size(); ++i) {
+            if (symbols_[i] == symbol)
+                return static_cast<xcb_keycode_t>(first_ + i / perCode_);
+        }
+        return 0;
+    }
+    void Press(xcb_keysym_t symbol) { Fake(XCB_KEY_PRESS, symbol); }
+    void Release(xcb_keysym_t symbol) { Fake(XCB_KEY_RELEASE, symbol); }
+    void Tap(xcb_keysym_t symbol)
+    {
+        Press(symbol);
+        Release(symbol);
+    }
+    void Fake(uint8_t type, xcb_keysym_t symbol)
+    {
+        xcb_test_fake_input(c_, type, Code(symbol), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    /// Every key so far has reached the server.
+    void Sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+
+    xcb_connection_t* c_;
+    xcb_keycode_t first_ = 0;
+    int perCode_ = 0;
+    std::vector<xcb_keysym_t> symbols_;
+};
+
+} // namespace
+
+class TypingAheadTest : public QObject {
+    Q_OBJECT
+
+private:
+    const std::string nickname_ = "Juan";
+    std::unique_ptr<test::HandTimedWindow> window_;
+    std::unique_ptr<Keyboard> keyboard_;
+
+    Form1& Form() { return window_->form; }
+    test::ModalAnswerer& Answerer() { return window_->answerer; }
+
+    /// Once the next box has the keyboard, the player types on it; its text is kept.
+    void TypeOnTheBox(std::function<void()> keys)
+    {
+        Answerer().Then([this, keys](QWidget* box) {
+            if (MessageDialog* message = test::ModalAnswerer::BoxOf(box))
+                texts_ << message->text();
+            if (QTest::qWaitFor([box] { return box->isActiveWindow(); }, test::Bound()))
+                keys();
+            else
+                box->close();
+        });
+    }
+
+    QStringList texts_; ///< the boxes' texts as they were shown
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on X");
+        QVERIFY2(!QAccessible::isActive(), "runs with no screen reader listening");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        keyboard_ = std::make_unique<Keyboard>();
+        QVERIFY(keyboard_->Ready());
+        keyboard_->PointerAway();
+        window_ = std::make_unique<test::HandTimedWindow>(nickname_);
+        QVERIFY(window_->ShowAtFirstQuestion(window_->clock));
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form(), test::Bound()));
+        QVERIFY(!Form().rect().contains(Form().mapFromGlobal(QPoint(0, 0))));
+    }
+    void cleanup()
+    {
+        texts_.clear();
+        window_.reset();
+        keyboard_.reset();
+    }
+
+    void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame_data()
+    {
+        QTest::addColumn<bool>("answerBox");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("opens");
+        // "Tama!" goes and the window draws the next question.
+        QTest::newRow("Tama!, Ctrl+K") << true << 'k' << QString::fromStdString(test::texts::Acknowledgment());
+        QTest::newRow("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        QTest::newRow("Tama!, Ctrl+Z") << true << 'z' << QString();
+        // An About box leaves the window as it was.
+        QTest::newRow("Acknowledgment, Ctrl+A") << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+    }
+    void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame()
+    {
+        QFETCH(bool, answerBox);
+        QFETCH(char, letter);
+        QFETCH(QString, opens);
+        TypeOnTheBox([this, letter] { keyboard_->ReturnThenControl(static_cast<xcb_keysym_t>(letter)); });
+        if (!opens.isEmpty())
+            TypeOnTheBox([this] { keyboard_->ReturnThenControl(0); });
+        if (answerBox) {
+            // Every draw 0: the right answer is on A.
+            window_->player.ClickAt(window_->player.Choice(0));
+        } else {
+            QTest::keyClick(&Form(), Qt::Key_K, Qt::ControlModifier);
+        }
+        if (opens.isEmpty()) {
+            // Exit: the window goes, with no box.
+            QTRY_VERIFY_WITH_TIMEOUT(!Form().isVisible(), test::Bound());
+            QCOMPARE(Answerer().Met(), 1);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(Answerer().Met(), 2, test::Bound());
+            QTRY_COMPARE_WITH_TIMEOUT(Answerer().Pending(), 0, test::Bound());
+            QCOMPARE(texts_.size(), 2);
+            QCOMPARE(QString::fromStdString(FromDisplay(texts_.back())), opens);
+            // And the display server has handed the keyboard back to the window.
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Form().windowHandle(), test::Bound());
+        }
+        QVERIFY2(Answerer().Unexpected().isEmpty(), qPrintable(Answerer().Unexpected().join('\n')));
+        QCOMPARE(Answerer().Pending(), 0);
+        if (answerBox)
+            QCOMPARE(window_->game.State().intLevel, 1);
+    }
+};
+
+QTEST_MAIN(TypingAheadTest)
+#include "typing_ahead_test.moc"
