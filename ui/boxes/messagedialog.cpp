@@ -348,7 +348,8 @@ Answer MessageDialog::Show(const BoxRequest& request)
     auto* box = new MessageDialog(parent, ToDisplay(request.text), buttons, request.icon,
                                   QString::fromStdString(request.title), request.defaultButton);
     if (parent)
-        QObject::connect(box, &MessageDialog::Closing, parent, [box, parent] { box->HandBackKeyboard(parent->window()); });
+        QObject::connect(box, &MessageDialog::Closing, parent,
+                         [box, parent] { box->HandBackKeyboard(parent->window()); });
     const int result = box->exec();
     // The box is closed now; it is taken apart (its text, its buttons, the picture it was drawn
     // into) once the window behind it has drawn what the answer changes, which the player would
@@ -367,7 +368,8 @@ Answer MessageDialog::Show(const BoxRequest& request)
     else if (!kept)
         QTimer::singleShot(0, box, &QObject::deleteLater);
     // Where no display server is involved, the request is only served once the box is closed.
-    if (parent && !x::OnX() && parent->isVisible() && QGuiApplication::focusWindow() != parent->window()->windowHandle())
+    if (parent && !x::OnX() && parent->isVisible()
+        && QGuiApplication::focusWindow() != parent->window()->windowHandle())
         parent->activateWindow();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

@@ -33,6 +33,7 @@ class MessageText;
 /// Ctrl+C copies the selection, or the whole text when nothing is selected.
 class MessageDialog : public QDialog, private QAbstractNativeEventFilter {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MessageDialog)
 public:
     /// defaultButton: the button with the focus that Enter presses; none, or one the box lacks, is
     /// the first button (Yes, or OK).

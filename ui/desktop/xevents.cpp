@@ -50,10 +50,11 @@ std::uint8_t InputExtension(xcb_connection_t* c)
 {
     // Asked once: the opcode stays the same for as long as the server runs.
     static const std::uint8_t opcode = [c] {
-        static constexpr char kName[] = "XInputExtension";
+        static constexpr std::string_view kName = "XInputExtension";
         xcb_query_extension_reply_t* reply
-            = xcb_query_extension_reply(c, xcb_query_extension(c, sizeof(kName) - 1, kName), nullptr);
+            = xcb_query_extension_reply(c, xcb_query_extension(c, kName.size(), kName.data()), nullptr);
         const std::uint8_t found = reply && reply->present ? reply->major_opcode : 0;
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): xcb allocates a reply with malloc, for the caller to free.
         std::free(reply);
         return found;
     }();
@@ -114,6 +115,8 @@ std::optional<std::uint32_t> InputTime(const QByteArray& type, const void* messa
     if (!c || type != QByteArrayLiteral("xcb_generic_event_t"))
         return std::nullopt;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): xcb hands every event as an
+    // xcb_generic_event_t, whose response type says which event's struct it is.
     switch (event->response_type & ~0x80) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
@@ -125,19 +128,28 @@ std::optional<std::uint32_t> InputTime(const QByteArray& type, const void* messa
         // Qt reads the mouse through XInput 2, whose device events all carry their time after the
         // event's type and device.
         const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event);
-        enum : std::uint16_t { KeyPress = 2, KeyRelease = 3, ButtonPress = 4, ButtonRelease = 5, TouchBegin = 18, TouchEnd = 20 };
+        enum : std::uint16_t {
+            KeyPress = 2,
+            KeyRelease = 3,
+            ButtonPress = 4,
+            ButtonRelease = 5,
+            TouchBegin = 18,
+            TouchEnd = 20
+        };
         const std::uint8_t extension = InputExtension(c);
         const std::uint16_t kind = generic->event_type;
         if (extension == 0 || generic->extension != extension
             || !((kind >= KeyPress && kind <= ButtonRelease) || kind == TouchBegin || kind == TouchEnd))
             return std::nullopt;
         std::uint32_t time = 0;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): the time's place in the event.
         std::memcpy(&time, reinterpret_cast<const char*>(event) + 12, sizeof time);
         return time;
     }
     default:
         return std::nullopt;
     }
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
 }
 
 void GiveKeyboard(const QWindow* window, std::uint32_t time)
