@@ -237,11 +237,16 @@ class Finder:
 
 def find_mutants(build_dir, files):
     database = ci.CompilationDatabase.fromDirectory(build_dir)
+    # libclang makes up flags for a file the build does not compile (another platform's, such as
+    # the Windows build's faces): only the files the database lists are this build's.
+    with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as listing:
+        built = {os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+                 for entry in json.load(listing)}
     index = ci.Index.create()
     mutants = []
     for relative in files:
         path = os.path.join(TOP, relative)
-        arguments = compile_arguments(database, path)
+        arguments = compile_arguments(database, path) if os.path.realpath(path) in built else None
         if arguments is None:
             print(f"{relative}: not in the build's compile_commands.json, left alone",
                   file=sys.stderr)
