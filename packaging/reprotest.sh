@@ -30,11 +30,8 @@ unset LANGUAGE
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/usage.sh"
 work=/var/tmp/yamanero-debian
-if [ "${1:-}" = --work ]; then
-    [ $# -ge 2 ] || usage
-    work=$2
-    shift 2
-fi
+take_options "$@"
+shift "$taken"
 [ $# -gt 0 ] || usage
 [ "$(id -u)" -eq 0 ] || { echo "reprotest.sh: needs root (mmdebstrap's root mode, FUSE, a second user)" >&2; exit 1; }
 

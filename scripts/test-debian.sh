@@ -43,13 +43,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/usage.sh"
 work=/var/tmp/yamanero-debian
 jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --work) [ $# -ge 2 ] || usage; work=$2; shift 2 ;;
-        --jobs) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
-        *) break ;;
-    esac
-done
+take_options "$@"
+shift "$taken"
 [ $# -gt 0 ] || usage
 
 user=$(id -un)

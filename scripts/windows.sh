@@ -26,13 +26,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/usage.sh"
 work=/var/tmp/yamanero-windows
 jobs=$(nproc)
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --work) [ $# -ge 2 ] || usage; work=$2; shift 2 ;;
-        --jobs) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
-        *) break ;;
-    esac
-done
+take_options "$@"
+shift "$taken"
 [ $# -eq 1 ] || usage
 case "$1" in build|test) what=$1 ;; *) usage ;; esac
 
