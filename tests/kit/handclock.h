@@ -5,6 +5,8 @@
 
 #include "clock.h"
 
+#include <algorithm>
+
 namespace yamanero::test {
 
 /// A clock whose time passes only by the test's hand: no tick comes by itself. Each tick goes
@@ -21,14 +23,17 @@ public:
     int Tick(int n = 1);
     /// Lets ms pass: every tick due by then comes, in order; how many came.
     int Advance(int ms);
+    /// Lets ms pass with no tick coming, as while a handler keeps the event loop busy: a tick due
+    /// meanwhile is overdue, and comes only at the next Advance or Tick.
+    void Stall(int ms) { now_ += ms; }
     /// The time the hand has let pass, in ms.
     long long Now() const { return now_; }
 
 private:
     void Arm(int ms) override;
     void Disarm() override { armed_ = false; }
-    /// As the real timer tells it: -1 once disarmed.
-    int Remaining() const override { return armed_ ? static_cast<int>(due_ - now_) : -1; }
+    /// As the real timer tells it: -1 once disarmed, 0 when overdue.
+    int Remaining() const override { return armed_ ? static_cast<int>(std::max(0LL, due_ - now_)) : -1; }
     /// The armed tick: time moves on to it, and the next is armed a period later.
     void Next();
 

@@ -48,8 +48,8 @@ private slots:
     void theRuleOfHoldsAndRests_data()
     {
         // A script of steps on a clock of 150 ms: s starts it, x stops it, h holds it, r releases
-        // it; +N=K lets N ms pass, in which K ticks must come; "run" and "still" tell whether it
-        // runs.
+        // it; +N=K lets N ms pass, in which K ticks must come; ~N lets N ms pass with the event
+        // loop busy, so that no tick comes; "run" and "still" tell whether it runs.
         QTest::addColumn<QString>("script");
         QTest::newRow("whole intervals from the start") << "still s run +149=0 +1=1 +300=2";
         QTest::newRow("started again while running, it counts from then") << "s +100=0 s +149=0 +1=1";
@@ -60,6 +60,9 @@ private slots:
         QTest::newRow("held again during the rest: the rest of the rest")
             << "s +100=0 h r +20=0 h +500=0 r +29=0 +1=1 +149=0 +1=1";
         QTest::newRow("held as the tick is due: it comes as soon as released") << "s +150=1 h +500=0 r +0=0 +150=1";
+        // A click handled while the tick waits behind it opens a box: the tick still comes.
+        QTest::newRow("held with the tick overdue: it comes at once when released")
+            << "s +100=0 ~80 h +500=0 r run +0=1 +149=0 +1=1";
         QTest::newRow("stopped while held: never resumed") << "s +100=0 h x r still +1000=0";
         QTest::newRow("started while held: a whole interval once released")
             << "h s still +1000=0 r run +149=0 +1=1";
@@ -82,6 +85,8 @@ private slots:
                 clock.Hold();
             } else if (step == QLatin1String("r")) {
                 clock.Release();
+            } else if (step.startsWith(QLatin1Char('~'))) {
+                clock.Stall(step.mid(1).toInt());
             } else if (step == QLatin1String("run") || step == QLatin1String("still")) {
                 QVERIFY2(clock.IsRunning() == (step == QLatin1String("run")), qPrintable(step));
             } else {

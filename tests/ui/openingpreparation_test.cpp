@@ -18,6 +18,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -44,6 +45,24 @@ QImage OpeningPicture(const std::string& nickname)
         qFatal("the window was never exposed");
     return window.form.grab().toImage();
 }
+
+/// Counts the turns of every timer that fires at each pass of the event loop (a repeating timer of
+/// no interval), which keeps a processor busy for as long as it runs.
+class BusyTurnCounter : public QObject {
+public:
+    BusyTurnCounter() { qApp->installEventFilter(this); }
+    int turns = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            if (const auto* timer = qobject_cast<const QTimer*>(watched);
+                timer && timer->interval() == 0 && !timer->isSingleShot())
+                ++turns;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -129,6 +148,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(preparation.LastDone(), test::Bound());
         QVERIFY(preparation.TextsDone());
         QVERIFY(assembly.Built());
+        // Its work done, it leaves the event loop idle while the player types.
+        {
+            const BusyTurnCounter busy;
+            QVERIFY(test::LetQueuedCallsRun(kTurns));
+            QCOMPARE(busy.turns, 0);
+        }
         Form1& form = assembly.Window();
         // While the dialog waits the window is nowhere: not shown, not even a window of the
         // display server's, so the desktop and a screen reader meet the dialog alone; and no sweep
