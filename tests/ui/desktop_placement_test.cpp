@@ -3,12 +3,13 @@
 
 // Where the game's window and boxes stand under a real window manager, which gives them frames and
 // is asked to maximise them: run by tests/desktop/under-wm.sh on an Xvfb with openbox or xfwm4, on
-// a desktop screen and on one smaller than the window. The offscreen platform and a bare Xvfb have
-// no frames, so there any placement would pass.
+// a desktop screen and on one smaller than the window, with a window manager that starts late, and
+// (the first test alone, YAMANERO_TEST_NO_WM set) on a bare Xvfb, which frames nothing.
 
 #include "gamewindow.h"
 #include "messagedialog.h"
 #include "messagetext.h"
+#include "ownframe.h"
 #include "timebounds.h"
 #include "windowframe.h"
 
@@ -24,6 +25,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <functional>
 #include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -180,14 +182,12 @@ bool WaitForTheWindowManager(QWidget* window)
     return QTest::qWaitFor([&notice] { return notice.noticed; }, test::Bound(10000));
 }
 
-/// The player's drag of the window by the middle of its title bar, `by` pixels, through the X
-/// server's test input: pressed, moved in steps as a hand moves, each step once the window manager
-/// has seen the one before, and released.
-bool DragTheTitleBar(QWidget* window, const QPoint& by)
+/// The player's drag from the screen's point `from`, `by` pixels, through the X server's test
+/// input: pressed, moved in steps as a hand moves, each step once the window manager has seen the
+/// one before, and released. With `pressed`, the press is handed to it before the window manager
+/// is asked: for the game to read it, where the game asks for the move.
+bool Drag(const QPoint& from, const QPoint& by, const std::function<bool()>& pressed = {})
 {
-    const QRect frame = window->frameGeometry();
-    const int titleHeight = window->geometry().top() - frame.top();
-    const QPoint from(frame.center().x(), frame.top() + titleHeight / 2);
     xcb_connection_t* c = Connection();
     const auto motion = [c](const QPoint& to) {
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, Root(), static_cast<int16_t>(to.x()),
@@ -195,7 +195,8 @@ bool DragTheTitleBar(QWidget* window, const QPoint& by)
     };
     motion(from);
     xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    bool seen = RoundTripToTheWindowManager();
+    xcb_flush(c);
+    bool seen = (!pressed || pressed()) && RoundTripToTheWindowManager();
     for (int step = 1; step <= 4 && seen; ++step) {
         motion(from + by * step / 4);
         seen = RoundTripToTheWindowManager();
@@ -204,6 +205,15 @@ bool DragTheTitleBar(QWidget* window, const QPoint& by)
     return RoundTripToTheWindowManager() && seen;
 }
 
+/// The player's drag of the window by the middle of its title bar, `by` pixels, through the X
+/// server's test input: pressed, moved in steps as a hand moves, each step once the window manager
+/// has seen the one before, and released.
+bool DragTheTitleBar(QWidget* window, const QPoint& by)
+{
+    const QRect frame = window->frameGeometry();
+    const int titleHeight = window->geometry().top() - frame.top();
+    return Drag(QPoint(frame.center().x(), frame.top() + titleHeight / 2), by);
+}
 /// Waits until the game has placed the window in the frame the window manager gave it, or says it
 /// never did. However long the window manager takes, the game places the window once it is framed.
 bool WaitForFrame(QWidget* window)
@@ -296,16 +306,22 @@ private slots:
         window_ = std::make_unique<test::GameWindow>(nickname_);
         Form().show();
         QVERIFY(QTest::qWaitForWindowExposed(&Form()));
-        QVERIFY2(WaitForFrame(&Form()), "the window manager gave the window no frame");
+        // On a bare X server the window maps where the game put it before showing it.
+        if (!qEnvironmentVariableIsSet("YAMANERO_TEST_NO_WM"))
+            QVERIFY2(WaitForFrame(&Form()), "the window manager gave the window no frame");
     }
     void cleanup() { window_.reset(); }
 
-    // Centred frame and all; on a screen smaller than the window, from the top left.
+    // Centred frame and all; on a screen smaller than the window, from the top left. With no window
+    // manager, the window alone, as the game placed it.
     void theWindowStandsInsideTheScreenWithItsTitleBarInView()
     {
         const QRect available = Available(&Form());
         CheckPlaced(Form().frameGeometry(), available.center(), available);
         QCOMPARE(Form().centralWidget()->size(), QSize(642, 449));
+        // Nothing but the game placed it: in the very centre.
+        if (qEnvironmentVariableIsSet("YAMANERO_TEST_NO_WM"))
+            QCOMPARE(Form().geometry().center(), available.center());
     }
 
     // A box stands centred over the game, frame over frame, and inside the screen.
@@ -385,6 +401,42 @@ private slots:
         QCOMPARE(window->frameGeometry(), left);
         if (onABox)
             box.accept();
+    }
+
+    // The title bar the game draws itself, where the desktop leaves frames to the program: the
+    // player drags the window by it, and the window manager moves the window with the pointer.
+    void theGamesOwnBarMovesTheWindow()
+    {
+        QWidget window;
+        UseOwnFrame(&window);
+        window.resize(300, 200);
+        window.move(Available(&Form()).topLeft() + QPoint(20, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::Bound()));
+        QVERIFY(WaitForTheWindowManager(&window));
+        auto* bar = window.findChild<QWidget*>(QStringLiteral("ownTitleBar"));
+        QVERIFY(bar);
+        class Presses : public QObject {
+        public:
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                pressed = pressed || event->type() == QEvent::MouseButtonPress;
+                return false;
+            }
+            bool pressed = false;
+        } presses;
+        bar->installEventFilter(&presses);
+        const QRect before = window.geometry();
+        const QPoint by(30, 20);
+        const QPoint from = bar->mapToGlobal(QPoint(bar->width() / 3, bar->height() / 2));
+        QVERIFY(Drag(from, by, [&presses] {
+            // The game reads the press and asks the window manager to move the window.
+            const bool read = QTest::qWaitFor([&presses] { return presses.pressed; }, test::Bound());
+            QCoreApplication::processEvents();
+            SyncWithTheServer();
+            return read;
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(window.geometry(), before.translated(by), test::Bound());
     }
 
     // An e-mail address in a box is never broken while the screen has room for it, even where the

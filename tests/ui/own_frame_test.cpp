@@ -136,7 +136,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window.form, test::Bound()));
         QWidget* bar = TitleBarOf(&window.form);
         QVERIFY(bar);
+        // A desktop's palette, such as Plasma's, greys the text of a window in the background.
+        QPalette desktop = window.form.palette();
+        desktop.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+        window.form.setPalette(desktop);
         const QPalette colours = bar->palette();
+        QVERIFY(colours.color(QPalette::Inactive, QPalette::WindowText) != colours.color(QPalette::WindowText));
+        auto inColour = [](const QImage& image, const QRect& area, const QColor& colour) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixel(x, y) == colour.rgba())
+                        return true;
+            return false;
+        };
         auto differs = [](const QImage& image, const QRect& area, const QColor& from) {
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
@@ -155,17 +167,17 @@ private slots:
         QVERIFY(!differs(active, QRect(6, 1, 16, 6), shade));
         // The title, centred between the icon and the close button, in the window's text colour.
         const QRect title(bar->width() / 2 - 40, 8, 80, 14);
-        bool inTextColour = false;
-        for (int y = title.top(); y <= title.bottom(); ++y)
-            for (int x = title.left(); x <= title.right(); ++x)
-                inTextColour = inTextColour || active.pixel(x, y) == colours.color(QPalette::WindowText).rgba();
-        QVERIFY(inTextColour);
+        QVERIFY(inColour(active, title, colours.color(QPalette::Active, QPalette::WindowText)));
 
         QWidget other;
         other.show();
         other.activateWindow();
         QTRY_VERIFY(!window.form.isActiveWindow());
-        QCOMPARE(bar->grab().toImage().pixel(bar->width() / 2, 1), colours.color(QPalette::Window).darker(104).rgba());
+        const QImage inactive = bar->grab().toImage();
+        QCOMPARE(inactive.pixel(bar->width() / 2, 1), colours.color(QPalette::Window).darker(104).rgba());
+        // The title in the desktop's colour for a window in the background.
+        QVERIFY(inColour(inactive, title, colours.color(QPalette::Inactive, QPalette::WindowText)));
+        QVERIFY(!inColour(inactive, title, colours.color(QPalette::Active, QPalette::WindowText)));
     }
 
     // The bar watches its window without taking anything from it: the window still gets its keys

@@ -13,9 +13,11 @@
 #include "gameicon.h"
 #include "gamewindow.h"
 #include "grouplabel.h"
+#include "messagedialog.h"
 #include "offscreen.h"
 #include "openinglook.h"
 #include "timebounds.h"
+#include "windowframe.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace yamanero;
 
@@ -116,6 +119,34 @@ private slots:
         const QPoint offset = Form().geometry().center() - screen.center();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                  qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+        // Placed once: where the player then moves the window, as a desktop with no X server
+        // reports it, it stays.
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(&Form()), test::Bound());
+        const QPoint moved = Form().pos() + QPoint(-7, -5);
+        Form().windowHandle()->setPosition(Form().windowHandle()->position() + QPoint(-7, -5));
+        QTRY_COMPARE_WITH_TIMEOUT(Form().pos(), moved, test::Bound());
+        // Whatever the move made the game queue has run.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(Form().pos(), moved);
+    }
+
+    // A box over the window stands on the window's screen, whichever screen that is (the last of
+    // two, in window_test_two_screens).
+    void aBoxStandsOnTheScreenOfItsWindow()
+    {
+        QScreen* screen = QGuiApplication::screens().constLast();
+        const QRect area = screen->availableGeometry();
+        Form().windowHandle()->setPosition(area.center() - QPoint(Form().width(), Form().height()) / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(Form().screen(), screen, test::Bound());
+        MessageDialog box(&Form(), QStringLiteral("Tama!"), Buttons::Ok, Icon::Information, QStringLiteral("Yamanero"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::Bound()));
+        QTRY_VERIFY_WITH_TIMEOUT(Placed(&box), test::Bound());
+        // Whatever the placement queued has run.
+        QCoreApplication::processEvents();
+        QVERIFY2(area.contains(box.frameGeometry()), "the box stands on another screen");
+        box.accept();
     }
 
     void controlSitsAndLooksAsDesigned_data()
