@@ -5,20 +5,29 @@
 // the game, whether or not the box changed the window behind it, on a bare X server and under a
 // window manager. The keys come from the X server's test input on a connection of their own, as
 // from a keyboard, all sent before the game has read the first of them; the pointer rests off the
-// window, so no key finds the game by the pointer. Run by tests/desktop/under-wm.sh on an Xvfb
-// with no window manager and with openbox, and with no screen reader listening.
+// window, so no key finds the game by the pointer. And the keyboard comes to the game window
+// wherever nothing else would hand it over: once the nickname is in, and after a box answered
+// with the mouse or by an assistive tool. Run by tests/desktop/under-wm.sh on an Xvfb with no
+// window manager and with openbox, and with no screen reader listening.
 
+#include "application.h"
 #include "boxtexts.h"
 #include "displaytext.h"
 #include "gamewindow.h"
+#include "handclock.h"
 #include "messagedialog.h"
+#include "modalanswerer.h"
+#include "scriptedrandom.h"
 #include "timebounds.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -76,11 +85,35 @@ public:
     void ReturnThenControl(xcb_keysym_t letter)
     {
         Tap(kReturn);
-        if (letter != 0) {
-            Press(kControl);
-            Tap(letter);
-            Release(kControl);
-        }
+        if (letter != 0)
+            Control(letter);
+        Sync();
+    }
+
+    /// A click of the first mouse button at `at` on the screen.
+    void ClickAt(QPoint at)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
+                            static_cast<int16_t>(at.y()), 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Sync();
+    }
+
+    /// Lower-case letters, then Return, in one go.
+    void TypeThenReturn(const std::string& letters)
+    {
+        for (const char letter : letters)
+            Tap(static_cast<xcb_keysym_t>(letter));
+        Tap(kReturn);
+        Sync();
+    }
+
+    /// Ctrl and the letter, pressed and released.
+    void ControlAnd(xcb_keysym_t letter)
+    {
+        Control(letter);
         Sync();
     }
 
@@ -99,6 +132,12 @@ private:
     {
         Press(symbol);
         Release(symbol);
+    }
+    void Control(xcb_keysym_t letter)
+    {
+        Press(kControl);
+        Tap(letter);
+        Release(kControl);
     }
     void Fake(uint8_t type, xcb_keysym_t symbol)
     {
@@ -153,6 +192,9 @@ private slots:
         keyboard_ = std::make_unique<Keyboard>();
         QVERIFY(keyboard_->Ready());
         keyboard_->PointerAway();
+        // The program makes its own window there.
+        if (QByteArray(QTest::currentTestFunction()) == "theNicknameTypedHandsTheKeyboardToTheGame")
+            return;
         window_ = std::make_unique<test::HandTimedWindow>(nickname_);
         QVERIFY(window_->ShowAtFirstQuestion(window_->clock));
         Form().activateWindow();
@@ -166,6 +208,95 @@ private slots:
         keyboard_.reset();
     }
 
+    // Where no window manager gives a new window the keyboard, the game takes it for its window
+    // once the nickname is in: a shortcut typed then works without a click.
+    void theNicknameTypedHandsTheKeyboardToTheGame()
+    {
+        test::ModalAnswerer answerer;
+        answerer.Then([this](QWidget* dialog) {
+            if (qobject_cast<QInputDialog*>(dialog)
+                && QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, test::Bound()))
+                keyboard_->TypeThenReturn("juan");
+            else
+                static_cast<QDialog*>(dialog)->reject();
+        });
+        test::ScriptedRandom random;
+        random.SetFallback(0.0);
+        test::HandClock clock;
+        bool keyboardGiven = false;
+        bool exitedByKey = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            Form1* form = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* window = qobject_cast<Form1*>(top); window && window->isVisible())
+                    form = window;
+            }
+            if (!form)
+                return;
+            poll.stop();
+            keyboardGiven = QTest::qWaitFor([form] { return QGuiApplication::focusWindow() == form->windowHandle(); },
+                                            test::Bound());
+            if (keyboardGiven)
+                keyboard_->ControlAnd('z');
+            exitedByKey = QTest::qWaitFor([form] { return !form->isVisible(); }, test::Bound());
+            form->close();
+        });
+        poll.start(10);
+        // The program ends as its window closes.
+        QApplication::setQuitOnLastWindowClosed(true);
+        const int status = RunGame(*qApp, random, clock);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(status, 0);
+        QVERIFY2(answerer.Unexpected().isEmpty(), qPrintable(answerer.Unexpected().join('\n')));
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(strNickname, std::string("juan"));
+        QVERIFY2(keyboardGiven, "the game window never had the keyboard");
+        QVERIFY2(exitedByKey, "Ctrl+Z did not reach the game");
+    }
+
+    void aBoxAnsweredWithoutAKeyHandsTheKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("click");
+        // The X server dates the click, in an XInput event.
+        QTest::newRow("OK clicked") << true;
+        // No input of the player's on the box at all.
+        QTest::newRow("OK pressed by an assistive tool") << false;
+    }
+    // A box answered with the mouse, or with no key or click on it, as an assistive tool presses
+    // its button, hands the keyboard back too: the next shortcut typed reaches the game, wherever
+    // the pointer is.
+    void aBoxAnsweredWithoutAKeyHandsTheKeyboardBack()
+    {
+        QFETCH(bool, click);
+        Answerer().Then([this, click](QWidget* box) {
+            MessageDialog* message = test::ModalAnswerer::BoxOf(box);
+            if (!message || !QTest::qWaitFor([box] { return box->isActiveWindow(); }, test::Bound())) {
+                box->close();
+                return;
+            }
+            QAbstractButton* ok = message->buttons().front();
+            if (click) {
+                keyboard_->ClickAt(ok->mapToGlobal(ok->rect().center()));
+            } else {
+                QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+            }
+        });
+        TypeOnTheBox([this] { keyboard_->ReturnThenControl(0); });
+        QTest::keyClick(&Form(), Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Answerer().Met(), 1, test::Bound());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), test::Bound());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Form().windowHandle(), test::Bound());
+        keyboard_->PointerAway();
+        keyboard_->ControlAnd('k');
+        QTRY_COMPARE_WITH_TIMEOUT(Answerer().Pending(), 0, test::Bound());
+        QCOMPARE(texts_.size(), 1);
+        QCOMPARE(QString::fromStdString(FromDisplay(texts_.back())),
+                 QString::fromStdString(test::texts::Acknowledgment()));
+        QVERIFY2(Answerer().Unexpected().isEmpty(), qPrintable(Answerer().Unexpected().join('\n')));
+    }
+
     void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame_data()
     {
         QTest::addColumn<bool>("answerBox");
@@ -176,7 +307,8 @@ private slots:
         QTest::newRow("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
         QTest::newRow("Tama!, Ctrl+Z") << true << 'z' << QString();
         // An About box leaves the window as it was.
-        QTest::newRow("Acknowledgment, Ctrl+A") << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        QTest::newRow("Acknowledgment, Ctrl+A")
+            << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
     }
     void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame()
     {
