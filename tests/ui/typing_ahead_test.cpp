@@ -24,8 +24,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -101,6 +104,32 @@ public:
         Sync();
     }
 
+    /// The first mouse button pressed at `at` on the screen.
+    void PressButtonAt(QPoint at)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
+                            static_cast<int16_t>(at.y()), 0);
+        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Sync();
+    }
+
+    /// The button released, then Return, in one go.
+    void ReleaseButtonThenReturn()
+    {
+        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Tap(kReturn);
+        Sync();
+    }
+
+    /// Ctrl and the letter, then Return, in one go.
+    void ControlThenReturn(xcb_keysym_t letter)
+    {
+        Control(letter);
+        Tap(kReturn);
+        Sync();
+    }
+
     /// Lower-case letters, then Return, in one go.
     void TypeThenReturn(const std::string& letters)
     {
@@ -150,6 +179,20 @@ private:
     xcb_keycode_t first_ = 0;
     int perCode_ = 0;
     std::vector<xcb_keysym_t> symbols_;
+};
+
+/// Counts the presses of the mouse's buttons on one widget.
+class Presses : public QObject {
+public:
+    explicit Presses(QWidget* on) { on->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace
@@ -340,6 +383,69 @@ private slots:
         QCOMPARE(Answerer().Pending(), 0);
         if (answerBox)
             QCOMPARE(window_->game.State().intLevel, 1);
+    }
+
+    void aReturnTypedBeforeTheBoxIsUpClosesIt_data()
+    {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("opens");
+        // The shortcut opens its box, the release on the right answer "Tama!" (no letter: A is
+        // pressed first, since a window manager that takes the press to raise the window holds
+        // the click back until it has seen it, and lets Return overtake it).
+        QTest::newRow("Ctrl+A, Return") << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        QTest::newRow("Ctrl+K, Return") << 'k' << QString::fromStdString(test::texts::Acknowledgment());
+        QTest::newRow("click on A, Return") << '\0' << QString();
+    }
+    // The keys typed in one go with the one that opens a box are the box's, in order.
+    void aReturnTypedBeforeTheBoxIsUpClosesIt()
+    {
+        QFETCH(char, letter);
+        QFETCH(QString, opens);
+        bool closedByItself = false;
+        bool marked = false;
+        Answerer().Then([this, &closedByItself, &marked](QWidget* box) {
+            if (MessageDialog* message = test::ModalAnswerer::BoxOf(box))
+                texts_ << message->text();
+            QPointer<QWidget> up(box);
+            const auto closed = [up] { return !up || !up->isVisible(); };
+            // Once the box has the keyboard, Ctrl+C on it marks the end of what was typed before:
+            // when the box has copied its text, it has met every key typed ahead of it.
+            if (QTest::qWaitFor([&] { return closed() || up->isActiveWindow(); }, test::Bound()) && !closed()) {
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                clipboard->clear();
+                keyboard_->ControlAnd('c');
+                marked = QTest::qWaitFor([&] { return closed() || !clipboard->text().isEmpty(); }, test::Bound());
+            } else {
+                marked = closed();
+            }
+            closedByItself = closed();
+            if (!closed())
+                up->close();
+        });
+        if (letter != 0) {
+            keyboard_->ControlThenReturn(static_cast<xcb_keysym_t>(letter));
+        } else {
+            // Every draw 0: the right answer is on A.
+            QLabel* choice = window_->player.Choice(0);
+            Presses pressed(choice);
+            keyboard_->PressButtonAt(choice->mapToGlobal(choice->rect().center()));
+            QTRY_COMPARE_WITH_TIMEOUT(pressed.count, 1, test::Bound());
+            keyboard_->ReleaseButtonThenReturn();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Answerer().Pending(), 0, test::Bound());
+        QVERIFY2(marked, "the box met neither the Return nor the Ctrl+C typed once it was up");
+        // The window system hands the game every key of the burst at once, before the box is up,
+        // and the toolkit drops the keys of a window that a box blocks, with no event of its own
+        // to catch them by.
+        QEXPECT_FAIL("", "the toolkit drops keys typed to the window behind before the box is up", Continue);
+        QVERIFY2(closedByItself, "the Return typed with the key that opened the box did not reach it");
+        QCOMPARE(Answerer().Met(), 1);
+        QCOMPARE(texts_.size(), 1);
+        if (!opens.isEmpty())
+            QCOMPARE(QString::fromStdString(FromDisplay(texts_.back())), opens);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(window_->game.State().intLevel, 1, test::Bound());
+        QVERIFY2(Answerer().Unexpected().isEmpty(), qPrintable(Answerer().Unexpected().join('\n')));
     }
 };
 
