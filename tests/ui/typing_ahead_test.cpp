@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -269,12 +270,17 @@ private slots:
         bool keyboardGiven = false;
         bool exitedByKey = false;
         QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
         connect(&poll, &QTimer::timeout, this, [&] {
             Form1* form = nullptr;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (auto* window = qobject_cast<Form1*>(top); window && window->isVisible())
                     form = window;
             }
+            // Should the window never show, the program is ended, and the checks below tell.
+            if (!form && waited.hasExpired(test::Bound(20000)))
+                QCoreApplication::quit();
             if (!form)
                 return;
             poll.stop();
