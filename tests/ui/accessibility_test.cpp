@@ -343,6 +343,9 @@ private slots:
         QCOMPARE(QString::fromStdString(FromDisplay(window_->answerer.Seen().front().text)),
                  QString::fromStdString(test::texts::Acknowledgment()));
         CheckNothingUnexpected();
+        // Kept only that long: once the next box has closed it goes, so that a game with a screen
+        // reader keeps no more than the last box of all it met.
+        QTRY_VERIFY_WITH_TIMEOUT(!focused, test::Bound());
     }
 };
 
