@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
@@ -41,6 +42,9 @@ constexpr int kIndent = 15;
 /// up to three at the right (minimise, maximise and close), which some window managers put on
 /// every window, boxes included.
 constexpr int kFrameButtons = 4;
+/// How long a closing box waits at most for the compositor to hand the keyboard to the window, in
+/// milliseconds: its answer comes within a few, and a key typed with the answer even sooner.
+constexpr int kKeyboardBound = 200;
 
 QScreen* ScreenFor(const QWidget* parent)
 {
@@ -386,10 +390,28 @@ void MessageDialog::HandBackKeyboard(QWidget* window)
     // goes nowhere. On X the game asks the server itself, dated by the player's answer: the
     // toolkit's own request would wait for the server's answer before the window could draw what
     // the answer changed.
-    if (x::OnX() && inputTime_ != 0)
+    if (x::OnX() && inputTime_ != 0) {
         x::GiveKeyboard(window->windowHandle(), inputTime_);
-    else
+    } else {
         window->activateWindow();
+        // On Wayland the keys typed in the same burst as the answer come to the box's surface until
+        // the compositor has moved the keyboard, and the toolkit drops every key that comes to a
+        // surface it has taken down. So the box stays up until the window has the keyboard, or for
+        // a moment where the compositor keeps it on the box (mutter refuses a request dated before
+        // the keys typed since): the keys that come meanwhile wait in the toolkit's queue, in
+        // order, for the window's shortcuts.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")
+            && QGuiApplication::focusWindow() != window->windowHandle()) {
+            QEventLoop keyboard;
+            QTimer::singleShot(kKeyboardBound, &keyboard, &QEventLoop::quit);
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &keyboard,
+                             [&keyboard, window](QWindow* focus) {
+                                 if (focus == window->windowHandle())
+                                     keyboard.quit();
+                             });
+            keyboard.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     // Keys typed in the same burst as the answer may have come to the box already, and the
     // server's notice that the window has the keyboard comes only after them. The toolkit takes the
     // window for the active one from now on, so a shortcut among them reaches it all the same.
