@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keys typed ahead on X: a shortcut typed in the same burst as the Return that closes a box reaches
-// the game, whether or not the box changed the window behind it, on a bare X server and under a
-// window manager. The keys come from the X server's test input on a connection of their own, as
-// from a keyboard, all sent before the game has read the first of them; the pointer rests off the
-// window, so no key finds the game by the pointer. Run by tests/desktop/under-wm.sh on an Xvfb
-// with no window manager and with openbox, and with no screen reader listening.
+// Keys typed ahead: a shortcut typed in the same burst as the Return that closes a box reaches the
+// game, whether or not the box changed the window behind it. The keys come to the display server on
+// a connection of the test's own, as from a keyboard, all sent before the game has read the first of
+// them. On X they are the server's test input, with the pointer off the window, so no key finds the
+// game by the pointer: tests/desktop/under-wm.sh runs it on an Xvfb with no window manager and with
+// openbox, with no screen reader listening. On Wayland they are typed through the remote desktop
+// that a headless GNOME compositor offers on the session bus: tests/desktop/mutter-typing.sh.
 
 #include "boxtexts.h"
 #include "displaytext.h"
@@ -17,7 +18,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -35,12 +41,59 @@ namespace {
 
 constexpr xcb_keysym_t kReturn = 0xff0d;
 constexpr xcb_keysym_t kControl = 0xffe3;
+constexpr xcb_keysym_t kShift = 0xffe1;
 
-/// A keyboard of the test's own: a connection to the X server apart from the game's, whose test
-/// input the server takes as the player's typing.
+/// A keyboard of the test's own, on a connection to the display server apart from the game's.
 class Keyboard {
 public:
-    Keyboard()
+    virtual ~Keyboard() = default;
+    Keyboard() = default;
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    virtual bool Ready() const = 0;
+
+    /// Return, then Ctrl and the letter (unless none), each pressed and released, sent to the
+    /// server in one go: the keys come to it back to back, within a millisecond.
+    void ReturnThenControl(xcb_keysym_t letter)
+    {
+        Tap(kReturn);
+        ReturnSent();
+        if (letter != 0) {
+            Press(kControl);
+            Tap(letter);
+            Release(kControl);
+        }
+        Sync();
+    }
+
+    /// Shift, pressed and released: a key the game does nothing with.
+    void Shift()
+    {
+        Tap(kShift);
+        Sync();
+    }
+
+protected:
+    virtual void Press(xcb_keysym_t symbol) = 0;
+    virtual void Release(xcb_keysym_t symbol) = 0;
+    /// Every key so far has reached the server.
+    virtual void Sync() = 0;
+    /// The Return is on its way before the shortcut follows.
+    virtual void ReturnSent() {}
+
+private:
+    void Tap(xcb_keysym_t symbol)
+    {
+        Press(symbol);
+        Release(symbol);
+    }
+};
+
+/// On X: the X server's test input, which it takes as the player's typing.
+class XKeyboard : public Keyboard {
+public:
+    XKeyboard()
         : c_(xcb_connect(nullptr, nullptr))
     {
         if (xcb_connection_has_error(c_))
@@ -57,11 +110,11 @@ public:
         symbols_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply));
         std::free(reply);
     }
-    ~Keyboard() { xcb_disconnect(c_); }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
+    ~XKeyboard() override { xcb_disconnect(c_); }
+    XKeyboard(const XKeyboard&) = delete;
+    XKeyboard& operator=(const XKeyboard&) = delete;
 
-    bool Ready() const { return !xcb_connection_has_error(c_) && perCode_ > 0; }
+    bool Ready() const override { return !xcb_connection_has_error(c_) && perCode_ > 0; }
 
     /// The pointer to the top left corner of the screen, off the game's window.
     void PointerAway()
@@ -71,18 +124,10 @@ public:
         Sync();
     }
 
-    /// Return, then Ctrl and the letter (unless none), each pressed and released, sent to the
-    /// server in one go: the keys come to it back to back, within a millisecond.
-    void ReturnThenControl(xcb_keysym_t letter)
-    {
-        Tap(kReturn);
-        if (letter != 0) {
-            Press(kControl);
-            Tap(letter);
-            Release(kControl);
-        }
-        Sync();
-    }
+protected:
+    void Press(xcb_keysym_t symbol) override { Fake(XCB_KEY_PRESS, symbol); }
+    void Release(xcb_keysym_t symbol) override { Fake(XCB_KEY_RELEASE, symbol); }
+    void Sync() override { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
 private:
     xcb_keycode_t Code(xcb_keysym_t symbol) const
@@ -93,24 +138,103 @@ private:
         }
         return 0;
     }
-    void Press(xcb_keysym_t symbol) { Fake(XCB_KEY_PRESS, symbol); }
-    void Release(xcb_keysym_t symbol) { Fake(XCB_KEY_RELEASE, symbol); }
-    void Tap(xcb_keysym_t symbol)
-    {
-        Press(symbol);
-        Release(symbol);
-    }
     void Fake(uint8_t type, xcb_keysym_t symbol)
     {
         xcb_test_fake_input(c_, type, Code(symbol), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
-    /// Every key so far has reached the server.
-    void Sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
     xcb_connection_t* c_;
     xcb_keycode_t first_ = 0;
     int perCode_ = 0;
     std::vector<xcb_keysym_t> symbols_;
+};
+
+/// On Wayland: a remote desktop session of the GNOME compositor's, whose keys it takes as the
+/// player's typing. The session lasts as long as the connection to the session bus that made it.
+class RemoteDesktopKeyboard : public Keyboard {
+public:
+    RemoteDesktopKeyboard()
+        : bus_(QDBusConnection::sessionBus())
+    {
+        const QDBusMessage made = bus_.call(QDBusMessage::createMethodCall(
+            kService, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
+        if (made.type() != QDBusMessage::ReplyMessage || made.arguments().isEmpty())
+            return;
+        session_ = made.arguments().constFirst().value<QDBusObjectPath>().path();
+        ready_ = !session_.isEmpty() && bus_.call(Call(QStringLiteral("Start"))).type() == QDBusMessage::ReplyMessage;
+    }
+    ~RemoteDesktopKeyboard() override
+    {
+        if (ready_)
+            bus_.call(Call(QStringLiteral("Stop")));
+    }
+    RemoteDesktopKeyboard(const RemoteDesktopKeyboard&) = delete;
+    RemoteDesktopKeyboard& operator=(const RemoteDesktopKeyboard&) = delete;
+
+    bool Ready() const override { return ready_; }
+
+protected:
+    void Press(xcb_keysym_t symbol) override { Key(symbol, true); }
+    void Release(xcb_keysym_t symbol) override { Key(symbol, false); }
+    /// The Return reaches the compositor a fraction of a millisecond ahead of the shortcut. Sent in
+    /// one go, all the keys would come to the game in one read, before it takes the box down, as a
+    /// player's fingers would not reliably do.
+    void ReturnSent() override { Sync(); }
+    /// The compositor answers the session's calls in the order they came.
+    void Sync() override
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kService, session_, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << kSession << QStringLiteral("SessionId");
+        bus_.call(get);
+    }
+
+private:
+    inline static const QString kService = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+    inline static const QString kSession = QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session");
+
+    QDBusMessage Call(const QString& method) const
+    {
+        return QDBusMessage::createMethodCall(kService, session_, kSession, method);
+    }
+    /// Sent without waiting for the answer: the keys leave back to back.
+    void Key(xcb_keysym_t symbol, bool pressed)
+    {
+        QDBusMessage key = Call(QStringLiteral("NotifyKeyboardKeysym"));
+        key << static_cast<uint>(symbol) << pressed;
+        bus_.send(key);
+    }
+
+    QDBusConnection bus_;
+    QString session_;
+    bool ready_ = false;
+};
+
+/// Whether a Shift pressed has reached a widget of the window, from now on.
+class ShiftHeard : public QObject {
+public:
+    explicit ShiftHeard(const QWidget* window)
+        : window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool Heard() const { return heard_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && widget
+            && widget->window() == window_)
+            heard_ = true;
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    bool heard_ = false;
 };
 
 } // namespace
@@ -140,24 +264,51 @@ private:
     }
 
     QStringList texts_; ///< the boxes' texts as they were shown
+
+    static bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+    /// Shift typed until the window hears it. A headless compositor gives its seat a keyboard only
+    /// once the session first types, and the game binds to it only after: until then keys are lost.
+    bool KeyboardReachesTheWindow()
+    {
+        ShiftHeard heard(&Form());
+        const QDeadlineTimer bound(test::Bound());
+        while (!bound.hasExpired()) {
+            keyboard_->Shift();
+            if (QTest::qWaitFor([&heard] { return heard.Heard(); }, 100))
+                return true;
+        }
+        return false;
+    }
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on X");
+        QVERIFY2(OnX() || QGuiApplication::platformName() == QLatin1String("wayland"), "runs on X or Wayland");
         QVERIFY2(!QAccessible::isActive(), "runs with no screen reader listening");
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
     void init()
     {
-        keyboard_ = std::make_unique<Keyboard>();
-        QVERIFY(keyboard_->Ready());
-        keyboard_->PointerAway();
+        if (OnX()) {
+            auto keyboard = std::make_unique<XKeyboard>();
+            QVERIFY(keyboard->Ready());
+            keyboard->PointerAway();
+            keyboard_ = std::move(keyboard);
+        } else {
+            keyboard_ = std::make_unique<RemoteDesktopKeyboard>();
+            QVERIFY2(keyboard_->Ready(), "the compositor gives a remote desktop session");
+        }
         window_ = std::make_unique<test::HandTimedWindow>(nickname_);
         QVERIFY(window_->ShowAtFirstQuestion(window_->clock));
         Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Form(), test::Bound()));
-        QVERIFY(!Form().rect().contains(Form().mapFromGlobal(QPoint(0, 0))));
+        // Qt's wayland platform tells no activation apart from the keyboard, heard below.
+        QVERIFY(OnX() ? QTest::qWaitForWindowActive(&Form(), test::Bound())
+                      : QTest::qWaitForWindowExposed(&Form(), test::Bound()));
+        // A Wayland client learns no place on the screen, and its compositor moves the keyboard by
+        // no pointer.
+        QVERIFY(!OnX() || !Form().rect().contains(Form().mapFromGlobal(QPoint(0, 0))));
+        QVERIFY2(KeyboardReachesTheWindow(), "the game hears the keyboard");
     }
     void cleanup()
     {
@@ -176,7 +327,8 @@ private slots:
         QTest::newRow("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
         QTest::newRow("Tama!, Ctrl+Z") << true << 'z' << QString();
         // An About box leaves the window as it was.
-        QTest::newRow("Acknowledgment, Ctrl+A") << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        QTest::newRow("Acknowledgment, Ctrl+A")
+            << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
     }
     void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame()
     {
