@@ -43,8 +43,20 @@ constexpr int kIndent = 15;
 /// every window, boxes included.
 constexpr int kFrameButtons = 4;
 /// How long a closing box waits at most for the compositor to hand the keyboard to the window, in
-/// milliseconds: its answer comes within a few, and a key typed with the answer even sooner.
-constexpr int kKeyboardBound = 200;
+/// milliseconds: its answer comes within a few, as do the keys typed with the answer, but on a
+/// busy machine either may take a few hundred.
+constexpr int kKeyboardBound = 500;
+
+/// Asks the display server to give the window the keyboard. Qt's wayland platform asks the
+/// compositor in the name of the window that has the keyboard, and crashes where the toolkit still
+/// takes a window it has taken down for that one (a box closed in the same burst of keys as the box
+/// before it): there the compositor hands the keyboard on by itself, as the box goes.
+void AskForKeyboard(QWidget* window)
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || focus->handle())
+        window->activateWindow();
+}
 
 QScreen* ScreenFor(const QWidget* parent)
 {
@@ -374,7 +386,7 @@ Answer MessageDialog::Show(const BoxRequest& request)
     // Where no display server is involved, the request is only served once the box is closed.
     if (parent && !x::OnX() && parent->isVisible()
         && QGuiApplication::focusWindow() != parent->window()->windowHandle())
-        parent->activateWindow();
+        AskForKeyboard(parent);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QDialog::Accepted ? Answer::Yes : Answer::No;
@@ -393,7 +405,7 @@ void MessageDialog::HandBackKeyboard(QWidget* window)
     if (x::OnX() && inputTime_ != 0) {
         x::GiveKeyboard(window->windowHandle(), inputTime_);
     } else {
-        window->activateWindow();
+        AskForKeyboard(window);
         // On Wayland the keys typed in the same burst as the answer come to the box's surface until
         // the compositor has moved the keyboard, and the toolkit drops every key that comes to a
         // surface it has taken down. So the box stays up until the window has the keyboard, or for
