@@ -322,13 +322,20 @@ private slots:
         QTest::addColumn<bool>("answerBox");
         QTest::addColumn<char>("letter");
         QTest::addColumn<QString>("opens");
-        // "Tama!" goes and the window draws the next question.
-        QTest::newRow("Tama!, Ctrl+K") << true << 'k' << QString::fromStdString(test::texts::Acknowledgment());
-        QTest::newRow("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
-        QTest::newRow("Tama!, Ctrl+Z") << true << 'z' << QString();
-        // An About box leaves the window as it was.
-        QTest::newRow("Acknowledgment, Ctrl+A")
-            << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        // On Wayland a key the game would lose is lost only in some bursts (the compositor may hand
+        // all of them over in one read, before the box goes): each row is typed three times there.
+        const int tries = OnX() ? 1 : 3;
+        for (int t = 1; t <= tries; ++t) {
+            const QString tried = tries == 1 ? QString() : QStringLiteral(" #%1").arg(t);
+            const auto row
+                = [&tried](const char* name) -> QTestData& { return QTest::newRow(qPrintable(name + tried)); };
+            // "Tama!" goes and the window draws the next question.
+            row("Tama!, Ctrl+K") << true << 'k' << QString::fromStdString(test::texts::Acknowledgment());
+            row("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+            row("Tama!, Ctrl+Z") << true << 'z' << QString();
+            // An About box leaves the window as it was.
+            row("Acknowledgment, Ctrl+A") << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        }
     }
     void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame()
     {
