@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Yamanero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Keys typed ahead on X: a shortcut typed in the same burst as the Return that closes a box reaches
-// the game, whether or not the box changed the window behind it, on a bare X server and under a
-// window manager. The keys come from the X server's test input on a connection of their own, as
-// from a keyboard, all sent before the game has read the first of them; the pointer rests off the
-// window, so no key finds the game by the pointer. And the keyboard comes to the game window
-// wherever nothing else would hand it over: once the nickname is in, and after a box answered
-// with the mouse or by an assistive tool. Run by tests/desktop/under-wm.sh on an Xvfb with no
-// window manager and with openbox, and with no screen reader listening.
+// Keys typed ahead: a shortcut typed in the same burst as the Return that closes a box reaches the
+// game, whether or not the box changed the window behind it. The keys come to the display server on
+// a connection of the test's own, as from a keyboard, all sent before the game has read the first of
+// them. On X they are the server's test input, with the pointer off the window, so no key finds the
+// game by the pointer: tests/desktop/under-wm.sh runs it on an Xvfb with no window manager and with
+// openbox, with no screen reader listening. On Wayland they are typed through the remote desktop
+// that a headless GNOME compositor offers on the session bus: tests/desktop/mutter-typing.sh.
+// And on X the keyboard comes to the game window wherever nothing else would hand it over: once
+// the nickname is in, and after a box answered with the mouse or by an assistive tool.
 
 #include "application.h"
 #include "boxtexts.h"
@@ -25,9 +26,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -48,12 +54,85 @@ namespace {
 
 constexpr xcb_keysym_t kReturn = 0xff0d;
 constexpr xcb_keysym_t kControl = 0xffe3;
+constexpr xcb_keysym_t kShift = 0xffe1;
 
-/// A keyboard of the test's own: a connection to the X server apart from the game's, whose test
-/// input the server takes as the player's typing.
+/// A keyboard of the test's own, on a connection to the display server apart from the game's.
 class Keyboard {
 public:
-    Keyboard()
+    virtual ~Keyboard() = default;
+    Keyboard() = default;
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    virtual bool Ready() const = 0;
+
+    /// Return, then Ctrl and the letter (unless none), each pressed and released, sent to the
+    /// server in one go: the keys come to it back to back, within a millisecond.
+    void ReturnThenControl(xcb_keysym_t letter)
+    {
+        Tap(kReturn);
+        ReturnSent();
+        if (letter != 0)
+            Control(letter);
+        Sync();
+    }
+
+    /// Ctrl and the letter, then Return, in one go.
+    void ControlThenReturn(xcb_keysym_t letter)
+    {
+        Control(letter);
+        Tap(kReturn);
+        Sync();
+    }
+
+    /// Lower-case letters, then Return, in one go.
+    void TypeThenReturn(const std::string& letters)
+    {
+        for (const char letter : letters)
+            Tap(static_cast<xcb_keysym_t>(letter));
+        Tap(kReturn);
+        Sync();
+    }
+
+    /// Ctrl and the letter, pressed and released.
+    void ControlAnd(xcb_keysym_t letter)
+    {
+        Control(letter);
+        Sync();
+    }
+
+    /// Shift, pressed and released: a key the game does nothing with.
+    void Shift()
+    {
+        Tap(kShift);
+        Sync();
+    }
+
+protected:
+    virtual void Press(xcb_keysym_t symbol) = 0;
+    virtual void Release(xcb_keysym_t symbol) = 0;
+    /// Every key so far has reached the server.
+    virtual void Sync() = 0;
+    /// The Return is on its way before the shortcut follows.
+    virtual void ReturnSent() {}
+
+    void Tap(xcb_keysym_t symbol)
+    {
+        Press(symbol);
+        Release(symbol);
+    }
+    void Control(xcb_keysym_t letter)
+    {
+        Press(kControl);
+        Tap(letter);
+        Release(kControl);
+    }
+};
+
+/// On X: the X server's test input, which it takes as the player's typing.
+class XKeyboard : public Keyboard {
+public:
+    XKeyboard()
         : c_(xcb_connect(nullptr, nullptr))
     {
         if (xcb_connection_has_error(c_))
@@ -70,27 +149,17 @@ public:
         symbols_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply));
         std::free(reply);
     }
-    ~Keyboard() { xcb_disconnect(c_); }
-    Keyboard(const Keyboard&) = delete;
-    Keyboard& operator=(const Keyboard&) = delete;
+    ~XKeyboard() override { xcb_disconnect(c_); }
+    XKeyboard(const XKeyboard&) = delete;
+    XKeyboard& operator=(const XKeyboard&) = delete;
 
-    bool Ready() const { return !xcb_connection_has_error(c_) && perCode_ > 0; }
+    bool Ready() const override { return !xcb_connection_has_error(c_) && perCode_ > 0; }
 
     /// The pointer to the top left corner of the screen, off the game's window.
     void PointerAway()
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, 0, 0, 0);
-        Sync();
-    }
-
-    /// Return, then Ctrl and the letter (unless none), each pressed and released, sent to the
-    /// server in one go: the keys come to it back to back, within a millisecond.
-    void ReturnThenControl(xcb_keysym_t letter)
-    {
-        Tap(kReturn);
-        if (letter != 0)
-            Control(letter);
         Sync();
     }
 
@@ -123,29 +192,10 @@ public:
         Sync();
     }
 
-    /// Ctrl and the letter, then Return, in one go.
-    void ControlThenReturn(xcb_keysym_t letter)
-    {
-        Control(letter);
-        Tap(kReturn);
-        Sync();
-    }
-
-    /// Lower-case letters, then Return, in one go.
-    void TypeThenReturn(const std::string& letters)
-    {
-        for (const char letter : letters)
-            Tap(static_cast<xcb_keysym_t>(letter));
-        Tap(kReturn);
-        Sync();
-    }
-
-    /// Ctrl and the letter, pressed and released.
-    void ControlAnd(xcb_keysym_t letter)
-    {
-        Control(letter);
-        Sync();
-    }
+protected:
+    void Press(xcb_keysym_t symbol) override { Fake(XCB_KEY_PRESS, symbol); }
+    void Release(xcb_keysym_t symbol) override { Fake(XCB_KEY_RELEASE, symbol); }
+    void Sync() override { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
 private:
     xcb_keycode_t Code(xcb_keysym_t symbol) const
@@ -156,30 +206,77 @@ private:
         }
         return 0;
     }
-    void Press(xcb_keysym_t symbol) { Fake(XCB_KEY_PRESS, symbol); }
-    void Release(xcb_keysym_t symbol) { Fake(XCB_KEY_RELEASE, symbol); }
-    void Tap(xcb_keysym_t symbol)
-    {
-        Press(symbol);
-        Release(symbol);
-    }
-    void Control(xcb_keysym_t letter)
-    {
-        Press(kControl);
-        Tap(letter);
-        Release(kControl);
-    }
     void Fake(uint8_t type, xcb_keysym_t symbol)
     {
         xcb_test_fake_input(c_, type, Code(symbol), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
-    /// Every key so far has reached the server.
-    void Sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
     xcb_connection_t* c_;
     xcb_keycode_t first_ = 0;
     int perCode_ = 0;
     std::vector<xcb_keysym_t> symbols_;
+};
+
+/// On Wayland: a remote desktop session of the GNOME compositor's, whose keys it takes as the
+/// player's typing. The session lasts as long as the connection to the session bus that made it.
+class RemoteDesktopKeyboard : public Keyboard {
+public:
+    RemoteDesktopKeyboard()
+        : bus_(QDBusConnection::sessionBus())
+    {
+        const QDBusMessage made = bus_.call(QDBusMessage::createMethodCall(
+            kService, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+            QStringLiteral("org.gnome.Mutter.RemoteDesktop"), QStringLiteral("CreateSession")));
+        if (made.type() != QDBusMessage::ReplyMessage || made.arguments().isEmpty())
+            return;
+        session_ = made.arguments().constFirst().value<QDBusObjectPath>().path();
+        ready_ = !session_.isEmpty() && bus_.call(Call(QStringLiteral("Start"))).type() == QDBusMessage::ReplyMessage;
+    }
+    ~RemoteDesktopKeyboard() override
+    {
+        if (ready_)
+            bus_.call(Call(QStringLiteral("Stop")));
+    }
+    RemoteDesktopKeyboard(const RemoteDesktopKeyboard&) = delete;
+    RemoteDesktopKeyboard& operator=(const RemoteDesktopKeyboard&) = delete;
+
+    bool Ready() const override { return ready_; }
+
+protected:
+    void Press(xcb_keysym_t symbol) override { Key(symbol, true); }
+    void Release(xcb_keysym_t symbol) override { Key(symbol, false); }
+    /// The Return reaches the compositor a fraction of a millisecond ahead of the shortcut. Sent in
+    /// one go, all the keys would come to the game in one read, before it takes the box down, as a
+    /// player's fingers would not reliably do.
+    void ReturnSent() override { Sync(); }
+    /// The compositor answers the session's calls in the order they came.
+    void Sync() override
+    {
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            kService, session_, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << kSession << QStringLiteral("SessionId");
+        bus_.call(get);
+    }
+
+private:
+    inline static const QString kService = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+    inline static const QString kSession = QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session");
+
+    QDBusMessage Call(const QString& method) const
+    {
+        return QDBusMessage::createMethodCall(kService, session_, kSession, method);
+    }
+    /// Sent without waiting for the answer: the keys leave back to back.
+    void Key(xcb_keysym_t symbol, bool pressed)
+    {
+        QDBusMessage key = Call(QStringLiteral("NotifyKeyboardKeysym"));
+        key << static_cast<uint>(symbol) << pressed;
+        bus_.send(key);
+    }
+
+    QDBusConnection bus_;
+    QString session_;
+    bool ready_ = false;
 };
 
 /// Counts the presses of the mouse's buttons on one widget.
@@ -196,6 +293,32 @@ protected:
     }
 };
 
+/// Whether a Shift pressed has reached a widget of the window, from now on.
+class ShiftHeard : public QObject {
+public:
+    explicit ShiftHeard(const QWidget* window)
+        : window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool Heard() const { return heard_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && widget
+            && widget->window() == window_)
+            heard_ = true;
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    bool heard_ = false;
+};
+
 } // namespace
 
 class TypingAheadTest : public QObject {
@@ -205,6 +328,7 @@ private:
     const std::string nickname_ = "Juan";
     std::unique_ptr<test::HandTimedWindow> window_;
     std::unique_ptr<Keyboard> keyboard_;
+    XKeyboard* x_ = nullptr; ///< the keyboard, on X, with the pointer too
 
     Form1& Form() { return window_->form; }
     test::ModalAnswerer& Answerer() { return window_->answerer; }
@@ -223,32 +347,61 @@ private:
     }
 
     QStringList texts_; ///< the boxes' texts as they were shown
+
+    static bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+    /// Shift typed until the window hears it. A headless compositor gives its seat a keyboard only
+    /// once the session first types, and the game binds to it only after: until then keys are lost.
+    bool KeyboardReachesTheWindow()
+    {
+        ShiftHeard heard(&Form());
+        const QDeadlineTimer bound(test::Bound());
+        while (!bound.hasExpired()) {
+            keyboard_->Shift();
+            if (QTest::qWaitFor([&heard] { return heard.Heard(); }, 100))
+                return true;
+        }
+        return false;
+    }
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on X");
+        QVERIFY2(OnX() || QGuiApplication::platformName() == QLatin1String("wayland"), "runs on X or Wayland");
         QVERIFY2(!QAccessible::isActive(), "runs with no screen reader listening");
         QApplication::setQuitOnLastWindowClosed(false);
     }
 
     void init()
     {
-        keyboard_ = std::make_unique<Keyboard>();
-        QVERIFY(keyboard_->Ready());
-        keyboard_->PointerAway();
+        if (OnX()) {
+            auto keyboard = std::make_unique<XKeyboard>();
+            QVERIFY(keyboard->Ready());
+            keyboard->PointerAway();
+            x_ = keyboard.get();
+            keyboard_ = std::move(keyboard);
+        } else {
+            keyboard_ = std::make_unique<RemoteDesktopKeyboard>();
+            QVERIFY2(keyboard_->Ready(), "the compositor gives a remote desktop session");
+        }
         // The program makes its own window there.
         if (QByteArray(QTest::currentTestFunction()) == "theNicknameTypedHandsTheKeyboardToTheGame")
             return;
         window_ = std::make_unique<test::HandTimedWindow>(nickname_);
         QVERIFY(window_->ShowAtFirstQuestion(window_->clock));
         Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&Form(), test::Bound()));
-        QVERIFY(!Form().rect().contains(Form().mapFromGlobal(QPoint(0, 0))));
+        // Qt's wayland platform tells no activation apart from the keyboard, heard below.
+        QVERIFY(OnX() ? QTest::qWaitForWindowActive(&Form(), test::Bound())
+                      : QTest::qWaitForWindowExposed(&Form(), test::Bound()));
+        // A Wayland client learns no place on the screen, and its compositor moves the keyboard by
+        // no pointer.
+        QVERIFY(!OnX() || !Form().rect().contains(Form().mapFromGlobal(QPoint(0, 0))));
+        QVERIFY2(KeyboardReachesTheWindow(), "the game hears the keyboard");
     }
     void cleanup()
     {
         texts_.clear();
         window_.reset();
+        x_ = nullptr;
         keyboard_.reset();
     }
 
@@ -256,6 +409,8 @@ private slots:
     // once the nickname is in: a shortcut typed then works without a click.
     void theNicknameTypedHandsTheKeyboardToTheGame()
     {
+        if (!OnX())
+            QSKIP("X only: a Wayland compositor hands a new window the keyboard itself");
         test::ModalAnswerer answerer;
         answerer.Then([this](QWidget* dialog) {
             if (qobject_cast<QInputDialog*>(dialog)
@@ -317,6 +472,8 @@ private slots:
     // the pointer is.
     void aBoxAnsweredWithoutAKeyHandsTheKeyboardBack()
     {
+        if (!OnX())
+            QSKIP("X only: the pointer is the X server's test input");
         QFETCH(bool, click);
         Answerer().Then([this, click](QWidget* box) {
             MessageDialog* message = test::ModalAnswerer::BoxOf(box);
@@ -326,7 +483,7 @@ private slots:
             }
             QAbstractButton* ok = message->buttons().front();
             if (click) {
-                keyboard_->ClickAt(ok->mapToGlobal(ok->rect().center()));
+                x_->ClickAt(ok->mapToGlobal(ok->rect().center()));
             } else {
                 QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
                     QAccessibleActionInterface::pressAction());
@@ -337,7 +494,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Answerer().Met(), 1, test::Bound());
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), test::Bound());
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), Form().windowHandle(), test::Bound());
-        keyboard_->PointerAway();
+        x_->PointerAway();
         keyboard_->ControlAnd('k');
         QTRY_COMPARE_WITH_TIMEOUT(Answerer().Pending(), 0, test::Bound());
         QCOMPARE(texts_.size(), 1);
@@ -351,13 +508,20 @@ private slots:
         QTest::addColumn<bool>("answerBox");
         QTest::addColumn<char>("letter");
         QTest::addColumn<QString>("opens");
-        // "Tama!" goes and the window draws the next question.
-        QTest::newRow("Tama!, Ctrl+K") << true << 'k' << QString::fromStdString(test::texts::Acknowledgment());
-        QTest::newRow("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
-        QTest::newRow("Tama!, Ctrl+Z") << true << 'z' << QString();
-        // An About box leaves the window as it was.
-        QTest::newRow("Acknowledgment, Ctrl+A")
-            << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        // On Wayland a key the game would lose is lost only in some bursts (the compositor may hand
+        // all of them over in one read, before the box goes): each row is typed three times there.
+        const int tries = OnX() ? 1 : 3;
+        for (int t = 1; t <= tries; ++t) {
+            const QString tried = tries == 1 ? QString() : QStringLiteral(" #%1").arg(t);
+            const auto row
+                = [&tried](const char* name) -> QTestData& { return QTest::newRow(qPrintable(name + tried)); };
+            // "Tama!" goes and the window draws the next question.
+            row("Tama!, Ctrl+K") << true << 'k' << QString::fromStdString(test::texts::Acknowledgment());
+            row("Tama!, Ctrl+A") << true << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+            row("Tama!, Ctrl+Z") << true << 'z' << QString();
+            // An About box leaves the window as it was.
+            row("Acknowledgment, Ctrl+A") << false << 'a' << QString::fromStdString(test::texts::AboutTheAuthor());
+        }
     }
     void aShortcutTypedWithTheReturnThatClosesABoxReachesTheGame()
     {
@@ -405,6 +569,8 @@ private slots:
     // The keys typed in one go with the one that opens a box are the box's, in order.
     void aReturnTypedBeforeTheBoxIsUpClosesIt()
     {
+        if (!OnX())
+            QSKIP("X only: the pointer is the X server's test input");
         QFETCH(char, letter);
         QFETCH(QString, opens);
         bool closedByItself = false;
@@ -434,9 +600,9 @@ private slots:
             // Every draw 0: the right answer is on A.
             QLabel* choice = window_->player.Choice(0);
             Presses pressed(choice);
-            keyboard_->PressButtonAt(choice->mapToGlobal(choice->rect().center()));
+            x_->PressButtonAt(choice->mapToGlobal(choice->rect().center()));
             QTRY_COMPARE_WITH_TIMEOUT(pressed.count, 1, test::Bound());
-            keyboard_->ReleaseButtonThenReturn();
+            x_->ReleaseButtonThenReturn();
         }
         QTRY_COMPARE_WITH_TIMEOUT(Answerer().Pending(), 0, test::Bound());
         QVERIFY2(marked, "the box met neither the Return nor the Ctrl+C typed once it was up");

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
@@ -41,6 +42,21 @@ constexpr int kIndent = 15;
 /// up to three at the right (minimise, maximise and close), which some window managers put on
 /// every window, boxes included.
 constexpr int kFrameButtons = 4;
+/// How long a closing box waits at most for the compositor to hand the keyboard to the window, in
+/// milliseconds: its answer comes within a few, as do the keys typed with the answer, but on a
+/// busy machine either may take a few hundred.
+constexpr int kKeyboardBound = 500;
+
+/// Asks the display server to give the window the keyboard. Qt's wayland platform asks the
+/// compositor in the name of the window that has the keyboard, and crashes where the toolkit still
+/// takes a window it has taken down for that one (a box closed in the same burst of keys as the box
+/// before it): there the compositor hands the keyboard on by itself, as the box goes.
+void AskForKeyboard(QWidget* window)
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || focus->handle())
+        window->activateWindow();
+}
 
 QScreen* ScreenFor(const QWidget* parent)
 {
@@ -370,7 +386,7 @@ Answer MessageDialog::Show(const BoxRequest& request)
     // Where no display server is involved, the request is only served once the box is closed.
     if (parent && !x::OnX() && parent->isVisible()
         && QGuiApplication::focusWindow() != parent->window()->windowHandle())
-        parent->activateWindow();
+        AskForKeyboard(parent);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return result == QDialog::Accepted ? Answer::Yes : Answer::No;
@@ -386,10 +402,28 @@ void MessageDialog::HandBackKeyboard(QWidget* window)
     // goes nowhere. On X the game asks the server itself, dated by the player's answer: the
     // toolkit's own request would wait for the server's answer before the window could draw what
     // the answer changed.
-    if (x::OnX() && inputTime_ != 0)
+    if (x::OnX() && inputTime_ != 0) {
         x::GiveKeyboard(window->windowHandle(), inputTime_);
-    else
-        window->activateWindow();
+    } else {
+        AskForKeyboard(window);
+        // On Wayland the keys typed in the same burst as the answer come to the box's surface until
+        // the compositor has moved the keyboard, and the toolkit drops every key that comes to a
+        // surface it has taken down. So the box stays up until the window has the keyboard, or for
+        // a moment where the compositor keeps it on the box (mutter refuses a request dated before
+        // the keys typed since): the keys that come meanwhile wait in the toolkit's queue, in
+        // order, for the window's shortcuts.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")
+            && QGuiApplication::focusWindow() != window->windowHandle()) {
+            QEventLoop keyboard;
+            QTimer::singleShot(kKeyboardBound, &keyboard, &QEventLoop::quit);
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &keyboard,
+                             [&keyboard, window](QWindow* focus) {
+                                 if (focus == window->windowHandle())
+                                     keyboard.quit();
+                             });
+            keyboard.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     // Keys typed in the same burst as the answer may have come to the box already, and the
     // server's notice that the window has the keyboard comes only after them. The toolkit takes the
     // window for the active one from now on, so a shortcut among them reaches it all the same.
