@@ -7,7 +7,7 @@
 // them. On X they are the server's test input, with the pointer off the window, so no key finds the
 // game by the pointer: tests/desktop/under-wm.sh runs it on an Xvfb with no window manager and with
 // openbox, with no screen reader listening. On Wayland they are typed through the remote desktop
-// that a headless GNOME compositor offers on the session bus: tests/desktop/mutter-typing.sh.
+// that a headless GNOME compositor offers on the session bus: tests/desktop/under-wayland.sh --typing.
 // And on X the keyboard comes to the game window wherever nothing else would hand it over: once
 // the nickname is in, and after a box answered with the mouse or by an assistive tool.
 
