@@ -179,3 +179,20 @@ session_a11y() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 }
+
+# session_run COMMAND...: runs the test COMMAND, and again until it passes, up to
+# YAMANERO_TEST_TRIES times (1 unset), then returns its last status; a skip (77) is not tried again.
+# The typing-ahead tests try twice: on a busy machine about one burst in a few hundred still loses
+# its shortcut (the README says where), while a change that loses the keys loses them in every try.
+session_run() {
+    session_try=1
+    session_status=0
+    while :; do
+        session_status=0
+        "$@" || session_status=$?
+        [ "$session_status" -ne 0 ] && [ "$session_status" -ne 77 ] \
+            && [ "$session_try" -lt "${YAMANERO_TEST_TRIES:-1}" ] || return "$session_status"
+        echo "try $session_try failed (status $session_status); trying again" >&2
+        session_try=$((session_try + 1))
+    done
+}

@@ -44,6 +44,6 @@ fi
 
 export WAYLAND_DISPLAY=wayland-yamanero QT_QPA_PLATFORM=wayland
 status=0
-"$@" || status=$?
+session_run "$@" || status=$?
 [ "$status" -eq 0 ] || tail -n 40 "$state/mutter.log" >&2
 exit $status

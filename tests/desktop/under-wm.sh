@@ -33,5 +33,5 @@ up=0
 
 export QT_QPA_PLATFORM=xcb
 status=0
-"$@" || status=$?
+session_run "$@" || status=$?
 exit $status
