@@ -158,36 +158,31 @@ public:
     /// The pointer to the top left corner of the screen, off the game's window.
     void PointerAway()
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, 0, 0, 0);
+        MoveTo(QPoint(0, 0));
         Sync();
     }
 
     /// A click of the first mouse button at `at` on the screen.
     void ClickAt(QPoint at)
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
-                            static_cast<int16_t>(at.y()), 0);
-        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        MoveTo(at);
+        Button(XCB_BUTTON_PRESS);
+        Button(XCB_BUTTON_RELEASE);
         Sync();
     }
 
     /// The first mouse button pressed at `at` on the screen.
     void PressButtonAt(QPoint at)
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
-                            static_cast<int16_t>(at.y()), 0);
-        xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        MoveTo(at);
+        Button(XCB_BUTTON_PRESS);
         Sync();
     }
 
     /// The button released, then Return, in one go.
     void ReleaseButtonThenReturn()
     {
-        xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        Button(XCB_BUTTON_RELEASE);
         Tap(kReturn);
         Sync();
     }
@@ -210,6 +205,14 @@ private:
     {
         xcb_test_fake_input(c_, type, Code(symbol), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     }
+    void MoveTo(QPoint at)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, static_cast<int16_t>(at.x()),
+                            static_cast<int16_t>(at.y()), 0);
+    }
+    /// The first mouse button pressed or released.
+    void Button(uint8_t type) { xcb_test_fake_input(c_, type, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0); }
 
     xcb_connection_t* c_;
     xcb_keycode_t first_ = 0;
